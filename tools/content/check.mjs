@@ -1,0 +1,177 @@
+#!/usr/bin/env node
+// Replays every record of every shipped collection from its stored bytes and fails on any fault
+// that would show the user a wrong, illegal or ambiguous line.
+// Usage: node check.mjs <collections folder>
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Chess } from 'chess.js';
+import {
+  BOARD_WIDTH,
+  BOOK_WIDTH,
+  BOOKS,
+  CATALOGUE,
+  GRADE_LINE,
+  MOVES_WIDTH,
+  PUZZLES_PER_BOOK,
+  PUZZLE_WIDTH,
+  RECORD_WIDTH,
+  STATUS_WIDTH,
+  decodeBoard,
+  minimumCount,
+} from './lib/record.mjs';
+import { placementToFen, replayEntries } from './lib/replay.mjs';
+
+const START_FEN = 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1';
+
+function parseNumberField(text, label) {
+  if (!/^[1-9][0-9]* *$/.test(text)) throw new Error(`${label} field ${JSON.stringify(text)} is not a left-aligned number`);
+  return Number(text.trim());
+}
+
+// Splits the 512-character move field into its entries; throws on anything but digits 1-8 before the marker.
+export function parseMoveField(field) {
+  const entries = [];
+  for (let pos = 0; pos + 5 <= field.length; pos += 5) {
+    const cell = field.slice(pos, pos + 5);
+    if (cell === '0    ') {
+      const rest = field.slice(pos + 5);
+      if (rest.trim() !== '') throw new Error('characters after the end marker');
+      return entries;
+    }
+    if (!/^[1-8]{4} $/.test(cell)) throw new Error(`entry ${entries.length + 1} ${JSON.stringify(cell)} is not four digits 1-8 and a space`);
+    entries.push(cell.slice(0, 4));
+  }
+  throw new Error('no end marker');
+}
+
+function positionKey(chess) {
+  return chess.fen().split(' ').slice(0, 4).join(' ');
+}
+
+// Checks one record line; returns the user's moves by position (for the one-answer rule of opening collections).
+export function checkRecord(line, entry) {
+  const book = parseNumberField(line.slice(0, BOOK_WIDTH), 'book');
+  const puzzle = parseNumberField(line.slice(BOOK_WIDTH, BOOK_WIDTH + PUZZLE_WIDTH), 'puzzle');
+  if (book > BOOKS) throw new Error(`book ${book} out of range 1-${BOOKS}`);
+  if (puzzle > PUZZLES_PER_BOOK) throw new Error(`puzzle ${puzzle} out of range 1-${PUZZLES_PER_BOOK}`);
+  const boardStart = BOOK_WIDTH + PUZZLE_WIDTH;
+  const movesStart = boardStart + BOARD_WIDTH;
+  const statusStart = movesStart + MOVES_WIDTH;
+  const board = line.slice(boardStart, movesStart);
+  const status = line.slice(statusStart);
+  if (status !== 'x'.padEnd(STATUS_WIDTH, ' ')) throw new Error('status is not "x" followed by 49 spaces');
+
+  const user = entry.side;
+  const placement = decodeBoard(board, user);
+  const fen = placementToFen(placement);
+  if (user === 'b') {
+    if (fen !== START_FEN) throw new Error('Black-side record does not hold the turned initial array');
+    const held = board[4] + board[3] + board[60] + board[59];
+    if (held !== 'qcQC') throw new Error(`Black-side king and queen squares hold ${JSON.stringify(held)}`);
+  }
+  let probe;
+  try {
+    probe = new Chess(fen);
+  } catch (err) {
+    throw new Error(`illegal position: ${err.message}`);
+  }
+  const other = probe.turn() === 'w' ? 'b' : 'w';
+  if (probe.isAttacked(probe.findPiece({ type: 'k', color: other })[0], probe.turn())) {
+    throw new Error('the side not to move is in check');
+  }
+
+  const entries = parseMoveField(line.slice(movesStart, statusStart));
+  if (entries.length === 0) throw new Error('empty line');
+  const { chess, moves, lastMover } = replayEntries(fen, entries, user);
+  if (lastMover !== user) throw new Error("line does not end with a move of the user's");
+  if (entry.kind === 'mates' && !chess.isCheckmate()) throw new Error('line does not end in mate');
+
+  const asked = [];
+  const replay = new Chess(fen);
+  for (const m of moves) {
+    if (replay.turn() === user) asked.push([positionKey(replay), m.from + m.to]);
+    replay.move({ from: m.from, to: m.to, promotion: m.promotion ? 'q' : undefined });
+  }
+  return { book, puzzle, asked };
+}
+
+// Checks the whole text of one collection file; returns a list of error messages (empty when sound).
+export function checkCollectionText(entry, text) {
+  const errors = [];
+  if (/[^\x20-\x7e\r\n]/.test(text)) errors.push('non-printable or non-ASCII character');
+  if (text.endsWith('\n')) errors.push('trailing line end (empty last line)');
+  const lines = text.split('\r\n');
+  if (lines.some((l) => l.includes('\n') || l.includes('\r'))) errors.push('a line end that is not CR LF');
+  if (lines[0] !== GRADE_LINE) errors.push(`grade line is ${JSON.stringify(lines[0])}, not "${GRADE_LINE}"`);
+  const seen = new Map();
+  const byBook = new Map();
+  const answers = new Map();
+  lines.slice(1).forEach((line, i) => {
+    const where = `record ${i + 1}`;
+    if (line.length !== RECORD_WIDTH) {
+      errors.push(`${where}: ${line.length} characters, not ${RECORD_WIDTH}`);
+      return;
+    }
+    try {
+      const { book, puzzle, asked } = checkRecord(line, entry);
+      const key = `${book}/${puzzle}`;
+      if (seen.has(key)) errors.push(`${where}: book ${book} puzzle ${puzzle} repeats record ${seen.get(key)}`);
+      seen.set(key, i + 1);
+      if (!byBook.has(book)) byBook.set(book, []);
+      byBook.get(book).push(puzzle);
+      if (entry.kind === 'opening') {
+        for (const [pos, move] of asked) {
+          const prev = answers.get(pos);
+          if (prev && prev.move !== move) errors.push(`${where}: asks ${move} where record ${prev.record} asks ${prev.move}`);
+          else if (!prev) answers.set(pos, { move, record: i + 1 });
+        }
+      }
+    } catch (err) {
+      errors.push(`${where}: ${err.message}`);
+    }
+  });
+  for (const [book, puzzles] of byBook) {
+    if (puzzles.some((p, k) => p !== k + 1)) errors.push(`book ${book}: puzzles not numbered 1, 2, 3 ... in file order`);
+  }
+  const count = lines.length - 1;
+  if (count < minimumCount(entry)) errors.push(`${count} puzzles, fewer than ${minimumCount(entry)}`);
+  return errors;
+}
+
+export function checkFolder(dir) {
+  let failed = 0;
+  let records = 0;
+  for (const entry of CATALOGUE) {
+    const file = path.join(dir, `${entry.name}.txt`);
+    let errors;
+    let count = 0;
+    if (!fs.existsSync(file)) {
+      errors = ['missing'];
+    } else {
+      const text = fs.readFileSync(file, 'latin1');
+      count = text.split('\r\n').length - 1;
+      errors = checkCollectionText(entry, text);
+    }
+    records += count;
+    if (errors.length) {
+      failed++;
+      console.log(`FAIL ${entry.name}.txt (${count} records)`);
+      for (const e of errors.slice(0, 20)) console.log(`  ${e}`);
+      if (errors.length > 20) console.log(`  ... and ${errors.length - 20} more`);
+    } else {
+      console.log(`ok   ${entry.name}.txt (${count} records)`);
+    }
+  }
+  console.log(`${CATALOGUE.length - failed} passed, ${failed} failed (${records} records replayed)`);
+  return failed === 0;
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const dir = process.argv[2];
+  if (!dir) {
+    console.error('usage: node check.mjs <collections folder>');
+    process.exit(2);
+  }
+  process.exit(checkFolder(dir) ? 0 : 1);
+}

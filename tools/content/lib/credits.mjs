@@ -1,0 +1,44 @@
+// Writes the credits file beside the collections from the reports of the collections built so far.
+import fs from 'node:fs';
+import path from 'node:path';
+import { CATALOGUE } from './record.mjs';
+import { OUT_DIR, REPORT_DIR } from './collection.mjs';
+
+export function readReports() {
+  const out = [];
+  for (const { name } of CATALOGUE) {
+    const file = path.join(REPORT_DIR, `${name}.json`);
+    if (fs.existsSync(file)) out.push(JSON.parse(fs.readFileSync(file, 'utf8')));
+  }
+  return out;
+}
+
+export function writeCredits(versions) {
+  const lines = [
+    '# Puzzle credits',
+    '',
+    'The positions and lines of these collections are facts taken from the sources below; every line was',
+    'checked move by move by our own pipeline (tools/content). Each puzzle is listed with its source.',
+    '',
+    '## Sources and licences',
+    '',
+    `- pychess ${versions.pychess ?? ''} (Debian package \`pychess\`, GPL-3+): the learn data — composed problems`,
+    '  (learn/puzzles/*.olv) by the composers named below, mate-in-N positions from games (mate_in_N.pgn), and the',
+    '  Lichess practice and lesson studies (lichess_study_*.pgn, by their named authors); the Polyglot opening book',
+    '  pychess_book.bin.',
+    `- scid.eco from scid-data ${versions['scid-data'] ?? ''} (Debian package \`scid-data\`, GPL-2, Shane Hudson): named opening lines.`,
+    '- Stockfish (Debian package `stockfish`, GPL-3): the engine that checked the lines and played the engine games.',
+    '',
+    'Positions where Black was to move in the source are shown with the colours reversed and the board mirrored,',
+    'so that the user always plays White ("colours reversed" below).',
+    '',
+  ];
+  for (const r of readReports()) {
+    lines.push(`## ${r.name}.txt (${r.count} puzzles)`, '', `Sources: ${r.sources}.`, '');
+    lines.push('| Book | Puzzle | Source | Line |', '|---|---|---|---|');
+    for (const p of r.puzzles) lines.push(`| ${p.book} | ${p.puzzle} | ${p.credit.replace(/\|/g, '/')} | ${p.line} |`);
+    lines.push('');
+  }
+  fs.mkdirSync(OUT_DIR, { recursive: true });
+  fs.writeFileSync(path.join(OUT_DIR, 'CREDITS.md'), lines.join('\n'));
+}

@@ -1,0 +1,155 @@
+// Stockfish over UCI with fixed settings (one thread, fixed hash, depth or node limits, never time),
+// and an on-disk cache keyed by engine version, settings and position, so reruns are fast and identical.
+import fs from 'node:fs';
+import path from 'node:path';
+import { spawn, execFileSync } from 'node:child_process';
+import { cacheDir } from './sources.mjs';
+
+export const STOCKFISH = process.env.STOCKFISH || '/usr/games/stockfish';
+export const HASH_MB = 64;
+
+export function engineVersion() {
+  const out = execFileSync(STOCKFISH, { input: 'uci\nquit\n' }).toString();
+  const m = /^id name (.*)$/m.exec(out);
+  return m ? m[1].trim() : 'unknown';
+}
+
+class Engine {
+  constructor() {
+    this.proc = spawn(STOCKFISH, [], { stdio: ['pipe', 'pipe', 'ignore'] });
+    this.buffer = '';
+    this.waiters = [];
+    this.proc.stdout.on('data', (d) => {
+      this.buffer += d.toString();
+      let i;
+      while ((i = this.buffer.indexOf('\n')) >= 0) {
+        const line = this.buffer.slice(0, i).trim();
+        this.buffer = this.buffer.slice(i + 1);
+        for (const w of [...this.waiters]) w(line);
+      }
+    });
+    this.send('uci');
+    this.send('setoption name Threads value 1');
+    this.send(`setoption name Hash value ${HASH_MB}`);
+  }
+
+  send(cmd) {
+    this.proc.stdin.write(cmd + '\n');
+  }
+
+  until(pred) {
+    const lines = [];
+    return new Promise((resolve) => {
+      const w = (line) => {
+        lines.push(line);
+        if (pred(line)) {
+          this.waiters.splice(this.waiters.indexOf(w), 1);
+          resolve(lines);
+        }
+      };
+      this.waiters.push(w);
+    });
+  }
+
+  // A fresh hash before every search keeps each result independent of what was searched before.
+  async search(fen, { depth, nodes, multipv = 1, searchmoves = [] }) {
+    this.send('ucinewgame');
+    this.send(`setoption name MultiPV value ${multipv}`);
+    this.send('isready');
+    await this.until((l) => l === 'readyok');
+    this.send(`position fen ${fen}`);
+    const limit = depth ? `depth ${depth}` : `nodes ${nodes}`;
+    const sm = searchmoves.length ? ` searchmoves ${searchmoves.join(' ')}` : '';
+    const done = this.until((l) => l.startsWith('bestmove'));
+    this.send(`go ${limit}${sm}`);
+    const lines = await done;
+    const byPv = new Map();
+    for (const l of lines) {
+      if (!l.startsWith('info') || !l.includes(' pv ') || l.includes('lowerbound') || l.includes('upperbound')) continue;
+      const mpv = Number(/ multipv (\d+)/.exec(l)?.[1] ?? 1);
+      const d = Number(/ depth (\d+)/.exec(l)[1]);
+      const score = / score (cp|mate) (-?\d+)/.exec(l);
+      const pv = l.slice(l.indexOf(' pv ') + 4).trim().split(' ');
+      byPv.set(mpv, { depth: d, cp: score[1] === 'cp' ? Number(score[2]) : null, mate: score[1] === 'mate' ? Number(score[2]) : null, pv });
+    }
+    const best = lines[lines.length - 1].split(' ')[1];
+    const result = [...byPv.entries()].sort((a, b) => a[0] - b[0]).map(([, v]) => v);
+    return { best, lines: result };
+  }
+
+  quit() {
+    this.send('quit');
+  }
+}
+
+// Converts a line's score to centipawns from the side to move; mates dominate everything.
+export function scoreValue(line) {
+  if (line.mate !== null) return line.mate > 0 ? 100000 - line.mate : -100000 - line.mate;
+  return line.cp;
+}
+
+export class EnginePool {
+  constructor(size = 2) {
+    this.size = size;
+    this.engines = [];
+    this.idle = [];
+    this.queue = [];
+    this.version = engineVersion();
+    this.cacheFile = path.join(cacheDir(), 'engine-cache.jsonl');
+    this.cache = new Map();
+    this.hits = 0;
+    this.misses = 0;
+    if (fs.existsSync(this.cacheFile)) {
+      for (const line of fs.readFileSync(this.cacheFile, 'utf8').split('\n')) {
+        if (!line) continue;
+        try {
+          const { k, v } = JSON.parse(line);
+          this.cache.set(k, v);
+        } catch {
+          // a line cut short by an interrupted run is simply recomputed
+        }
+      }
+    }
+    fs.mkdirSync(path.dirname(this.cacheFile), { recursive: true });
+    this.out = fs.openSync(this.cacheFile, 'a');
+  }
+
+  async analyse(fen, settings) {
+    const key = JSON.stringify([this.version, HASH_MB, fen, settings.depth ?? null, settings.nodes ?? null, settings.multipv ?? 1, settings.searchmoves ?? []]);
+    if (this.cache.has(key)) {
+      this.hits++;
+      return this.cache.get(key);
+    }
+    this.misses++;
+    const engine = await this.acquire();
+    try {
+      const v = await engine.search(fen, settings);
+      this.cache.set(key, v);
+      fs.writeSync(this.out, JSON.stringify({ k: key, v }) + '\n');
+      return v;
+    } finally {
+      this.release(engine);
+    }
+  }
+
+  acquire() {
+    if (this.idle.length) return Promise.resolve(this.idle.pop());
+    if (this.engines.length < this.size) {
+      const e = new Engine();
+      this.engines.push(e);
+      return Promise.resolve(e);
+    }
+    return new Promise((resolve) => this.queue.push(resolve));
+  }
+
+  release(engine) {
+    const next = this.queue.shift();
+    if (next) next(engine);
+    else this.idle.push(engine);
+  }
+
+  close() {
+    for (const e of this.engines) e.quit();
+    fs.closeSync(this.out);
+  }
+}

@@ -1,0 +1,67 @@
+// The checker must catch each kind of broken record; a sound record must pass.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { checkCollectionText } from '../check.mjs';
+import { CATALOGUE, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
+import { placementOf, playUci } from '../lib/collection.mjs';
+
+const entryOf = (name) => CATALOGUE.find((c) => c.name === name);
+const START = 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1';
+const BACK_RANK = '6k1/4Rppp/8/8/8/8/5PPP/6K1 w - - 0 1';
+const CASTLE = 'r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1';
+
+function record(fen, ucis, side = 'w', book = 1, puzzle = 1) {
+  return { book, puzzle, board: encodeBoard(placementOf(fen), side), moves: encodeMoves(playUci(fen, ucis), side) };
+}
+
+// Replaces the move field by raw entries, for lines the encoder would never produce.
+function rawMoves(rec, entries) {
+  return { ...rec, moves: (entries.map((e) => e + ' ').join('') + '0').padEnd(512, ' ') };
+}
+
+const mate = record(BACK_RANK, ['e7e8']);
+const najdorf = record(START, ['e2e4', 'c7c5'], 'b');
+
+const cases = [
+  ['sound mate in one', 'mates1', [mate], null],
+  ['sound castling line', 'WTactic1', [record(CASTLE, ['e1g1'])], null],
+  ['sound Black-side line', 'Najdorf1', [najdorf], null],
+  ['illegal move', 'mates1', [rawMoves(mate, ['1727'])], 'is illegal'],
+  ['entry with a 9', 'mates1', [rawMoves(mate, ['7989'])], 'not four digits 1-8'],
+  ['entry with a letter', 'mates1', [rawMoves(mate, ['75a5'])], 'not four digits 1-8'],
+  ['no end marker', 'mates1', [{ ...mate, moves: '7585 '.repeat(102).padEnd(512, ' ') }], 'no end marker'],
+  ['text after the end marker', 'mates1', [{ ...mate, moves: '7585 0    1111'.padEnd(512, ' ') }], 'after the end marker'],
+  ['castling without its rook entry', 'WTactic1', [rawMoves(record(CASTLE, ['e1g1']), ['1517'])], 'not the rook entry'],
+  ['castling with a wrong rook entry', 'WTactic1', [rawMoves(record(CASTLE, ['e1g1']), ['1517', '1814'])], 'not the rook entry'],
+  ['en passant', 'WTactic1', [rawMoves(record('4k3/3p4/8/4P3/8/8/8/4K3 w - - 0 1', ['e1d1']), ['1514', '7454', '5564'])], 'en passant'],
+  ['line ends with the opponent', 'WTactic1', [record(CASTLE, ['a2a3', 'a7a6'])], "does not end with a move of the user's"],
+  ['mate line that does not mate', 'mates1', [record(BACK_RANK, ['e7d7'])], 'does not end in mate'],
+  ['Black-side record not turned', 'Najdorf1', [{ ...najdorf, board: encodeBoard(placementOf(START), 'w') }], 'turned initial array'],
+  ['Black-side record from another position', 'Najdorf1', [record('rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1', ['d2d4', 'e7e6'], 'b')], 'turned initial array'],
+  ['book out of range', 'mates1', [{ ...mate, book: 6 }], 'book 6 out of range'],
+  ['puzzle out of range', 'mates1', [{ ...mate, puzzle: 11 }], 'puzzle 11 out of range'],
+  ['puzzle repeated', 'mates1', [mate, mate], 'repeats record 1'],
+  ['puzzles out of order', 'mates1', [{ ...mate, puzzle: 2 }, mate], 'not numbered'],
+  ['two answers in one opening position', 'Sicil1', [record(START, ['e2e4']), { ...record(START, ['d2d4']), puzzle: 2 }], 'asks d2d4 where record 1 asks e2e4'],
+];
+
+test('checker verdicts on single records', async (t) => {
+  for (const [label, name, recs, expected] of cases) {
+    await t.test(label, () => {
+      const errors = checkCollectionText(entryOf(name), formatCollection(recs)).filter((e) => !e.includes('fewer than'));
+      if (expected === null) assert.deepEqual(errors, []);
+      else assert.ok(errors.some((e) => e.includes(expected)), `expected "${expected}" in ${JSON.stringify(errors)}`);
+    });
+  }
+});
+
+test('file layout faults', () => {
+  const good = formatCollection([mate]);
+  const errorsOf = (text) => checkCollectionText(entryOf('mates1'), text);
+  assert.ok(errorsOf(good).some((e) => e === '1 puzzles, fewer than 50'));
+  assert.ok(errorsOf(good + '\r\n').some((e) => e.includes('trailing line end')));
+  assert.ok(errorsOf(good.replace('100\r\n', '90\r\n')).some((e) => e.includes('grade line')));
+  assert.ok(errorsOf(good.replace(/x {49}$/, 'x')).some((e) => e.includes('characters, not 648')));
+  assert.ok(errorsOf(good.replace(/x {49}$/, ' '.repeat(50))).some((e) => e.includes('status')));
+  assert.ok(errorsOf(good.replace('\r\n', '\n')).some((e) => e.includes('grade line') || e.includes('CR LF')));
+});
