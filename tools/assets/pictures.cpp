@@ -91,7 +91,7 @@ QImage programIcon(const PieceArtist &artist, int size)
     // only blur, so the small sizes get a plain dark silhouette, drawn larger and cut
     // off at the plinth by the frame.
     if (size < 32) {
-        const qreal k = board.width() * 1.25;
+        const qreal k = board.width() * 1.15;
         const QRectF box(board.center().x() - k / 2.0 - board.width() * 0.04, board.top() - k * 0.03, k, k);
         QTransform t;
         t.translate(box.left(), box.top());
@@ -222,11 +222,37 @@ QImage piecePreview(const PieceArtist &artist)
             }
         }
     }
-    QImage out(small.width() * 3, small.height() * 4 + 8, QImage::Format_RGB32);
+    // Then a board in the opening position for each set, squares as the program paints them.
+    const std::array<PieceKind, 8> backRank = {PieceKind::Rook,  PieceKind::Knight, PieceKind::Bishop,
+                                               PieceKind::Queen, PieceKind::King,   PieceKind::Bishop,
+                                               PieceKind::Knight, PieceKind::Rook};
+    QList<QImage> boards;
+    for (PieceStyle style : {PieceStyle::Standard, PieceStyle::Merrowind}) {
+        QImage board(369, 367, QImage::Format_RGB32);
+        {
+            QPainter p(&board);
+            for (int c = 0; c < 8; ++c)
+                for (int r = 0; r < 8; ++r)
+                    p.fillRect(46 * c, 46 * r, 47, 47, (c + r) % 2 ? kDarkSquare : kLightSquare);
+        }
+        for (int c = 0; c < 8; ++c) {
+            const QPoint top(2 + 46 * c, 2);
+            blitPiece(board, top, artist.render(style, backRank[c], PieceSide::Black));
+            blitPiece(board, top + QPoint(0, 46), artist.render(style, PieceKind::Pawn, PieceSide::Black));
+            blitPiece(board, top + QPoint(0, 276), artist.render(style, PieceKind::Pawn, PieceSide::White));
+            blitPiece(board, top + QPoint(0, 322), artist.render(style, backRank[c], PieceSide::White));
+        }
+        boards << board;
+    }
+
+    const int boardsTop = small.height() + 8;
+    const int zoomTop = boardsTop + 367 + 8;
+    QImage out(small.width() * 3, zoomTop + small.height() * 3, QImage::Format_RGB32);
     out.fill(QColor(64, 64, 64));
     QPainter p(&out);
     p.drawImage(0, 0, small);
-    p.drawImage(0, small.height() + 8,
-                small.scaled(small.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    p.drawImage(0, boardsTop, boards[0]);
+    p.drawImage(369 + 8, boardsTop, boards[1]);
+    p.drawImage(0, zoomTop, small.scaled(small.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     return out;
 }

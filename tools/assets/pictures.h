@@ -18,5 +18,6 @@ QImage programIcon(const PieceArtist &artist, int size);
 QImage splashPicture(const PieceArtist &artist, const QString &titleFontFile);
 QImage smallPicture(const PieceArtist &artist);
 
-// Every piece of both sets on white and on the default dark square, 1:1 and 3x.
+// Every piece of both sets on white and on the default dark square, 1:1 and 3x,
+// and both sets on a board in the opening position.
 QImage piecePreview(const PieceArtist &artist);
