@@ -1,0 +1,96 @@
+#include "Catalogue.h"
+
+#include "core/Drill.h"
+#include "platform/UserInterface.h"
+
+namespace {
+const CatalogueEntry Rows[Catalogue::Count] = {
+    {0, "Mates 1", 240, "mates1", false, true},
+    {1, "Mates 2", 720, "mates2", false, true},
+    {2, "Mates 3", 960, "mates3", false, true},
+    {3, "Endings 1", 480, "endings1", false, false},
+    {4, "Endings 2", 1200, "endings2", false, false},
+    {5, "Endings 3", 1440, "endings3", false, false},
+    {6, "Combinations", 1680, "Combinations", false, false},
+    {7, "Tactics 1", 2640, "WTactic1", false, false},
+    {8, "Najdorf 1", 3360, "Najdorf1", true, false},
+    {9, "Kings Indian 1", 3840, "kingsIndian1", true, false},
+    {10, "Kings Indian 2", 4080, "kingsIndian2", true, false},
+    {11, "Tactics 2", 2880, "WTactic2", false, false},
+    {12, "Najdorf 2", 3600, "Najdorf2", true, false},
+    {13, "French", 4320, "French", false, false},
+    {14, "Sicilian 1", 1920, "Sicil1", false, false},
+    {15, "Sicilian 2", 2160, "Sicil2", false, false},
+    {16, "Alekhine", 4560, "Alek", false, false},
+    {17, "Petrov", 4800, "Pet", false, false},
+    {18, "Philador", 5040, "Phil", false, false},
+    {19, "Caro Kann", 5280, "Caro", false, false},
+    {20, "Sicilian 3", 2400, "Sicil3", false, false},
+    {21, "Master Mates 1", 3120, "masters1", false, false},
+};
+} // namespace
+
+const CatalogueEntry *Catalogue::entries() { return Rows; }
+
+const CatalogueEntry *Catalogue::byCaption(const QString &caption)
+{
+    const QString wanted = caption.trimmed();
+    for (const CatalogueEntry &row : Rows) {
+        if (wanted == QLatin1String(row.caption))
+            return &row;
+    }
+    return nullptr;
+}
+
+QString Catalogue::buttonCaption(int index)
+{
+    if (index < 0 || index >= Count)
+        return {};
+    const QString caption = QLatin1String(Rows[index].caption);
+    return index == 10 ? QLatin1Char(' ') + caption : caption;
+}
+
+void Catalogue::cmdSetBookClick(int index)
+{
+    auto &s = m_d.s;
+    s.LineEnded = 0;
+    const QString caption = buttonCaption(index).trimmed();
+    s.BlackMode = 0;
+    s.OpponentMovesFirst = 0;
+    const CatalogueEntry *row = byCaption(caption);
+    if (!row)
+        return;
+    s.GameName = QLatin1String(row->gameName);
+    s.EndMessage = row->mates ? QStringLiteral("Check Mate!") : QStringLiteral("End!");
+    if (row->blackSide) {
+        s.OpponentMovesFirst = 1;
+        s.BlackMode = 1;
+    }
+    ChangeBook();
+    if (row->blackSide) {
+        SetBlackMode();
+        m_d.judge.dochessmove();
+    }
+}
+
+void Catalogue::ChangeBook()
+{
+    m_d.s.MoveIndex = 0;
+    m_d.nav.SetGame();
+    m_d.nav.ActivateGame();
+    m_d.nav.LoadChess();
+    m_d.scores.LoadScores();
+    m_d.ui.repaintWindow();
+    m_d.s.ResetBusy = 0;
+}
+
+void Catalogue::SetBlackMode()
+{
+    if (m_d.s.BlackMode == 0)
+        return;
+    BoardGrid &grid = m_d.s.Board;
+    grid.at(5, 1) = QLatin1Char('q');
+    grid.at(4, 1) = QLatin1Char('c');
+    grid.at(5, 8) = QLatin1Char('Q');
+    grid.at(4, 8) = QLatin1Char('C');
+}

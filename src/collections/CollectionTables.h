@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CollectionFile.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+// The in-memory tables filled from the open collection: the records of the
+// current book, every record of the file, and the status of each puzzle.
+// Between a read and the next rewrite, FileRecords and the file hold the same
+// records; a rewrite writes FileRecords, not what the file holds at that moment.
+class CollectionTables {
+public:
+    // Records of the current book, from index 1 in file order; index 0 stays blank.
+    QVector<PuzzleRecord> BookPuzzles;
+    int BookFill = 1;
+    // Every line of the file, usable or not, and the grade line as read.
+    CollectionData FileRecords;
+    // Status per book 1..5 and puzzle 1..10; "0" where the file has no record.
+    std::array<std::array<QString, 11>, 6> Scores;
+    QString CollectionFile;
+    // The file FileRecords were read from; a rewrite under any other name is refused,
+    // so the records of one collection can never land in another's file.
+    QString recordsFile;
+
+    CollectionTables();
+
+    int RecordCount() const { return int(FileRecords.records.size()); }
+
+    void ClearSQLArrays();
+    // Loads the records of one book; on success grade holds the file's first line.
+    std::optional<QString> LoadBookArray(const QString &GameToLoad, const QString &BookToLoad, QByteArray &grade);
+    // Reads the whole file (CollectionFile as last set) into FileRecords and Scores.
+    std::optional<QString> LoadScores(QByteArray &grade);
+    // Rewrites the whole file with the grade line given, applying change to each record first.
+    std::optional<QString> rewrite(const QByteArray &grade, const std::function<void(PuzzleRecord &)> &change);
+
+    // The record shown as puzzle n of the current book, or a blank one.
+    const PuzzleRecord &bookPuzzle(int n) const;
+
+    static QString fileNameFor(const QString &gameName);
+
+private:
+    void clearScores();
+};

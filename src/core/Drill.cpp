@@ -1,0 +1,92 @@
+#include "Drill.h"
+
+#include "platform/SettingsStore.h"
+#include "platform/UserInterface.h"
+
+Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QString programFolder)
+    : ui(ui_), settings(settings_), board(sets), glide(*this), talk(*this),
+      sound(*this, std::move(programFolder)), scores(*this), nav(*this), catalogue(*this), judge(*this),
+      assist(*this)
+{
+}
+
+void Drill::load()
+{
+    board.ChessSet = QStringLiteral("Standard");
+    GetBoardColor();
+    glide.GetDragSpeed();
+    GetChessSet();
+    talk.GetTalkSetting();
+    talk.SetTalkDisplay();
+    s.GameName = QStringLiteral("mates1");
+    nav.SetGame();
+    catalogue.SetBlackMode();
+}
+
+void Drill::activate()
+{
+    sound.GetSoundStatus();
+    board.SetBoardSize();
+    nav.ActivateGame();
+    talk.SayGo();
+    if (s.DragSpeed == 0.0f)
+        glide.SetGameSpeed();
+    ShowCBoard();
+}
+
+void Drill::ShowCBoard()
+{
+    glide.ErrY = 0;
+    board.ShowCBoard(s.Board, s.BlackMode == 1);
+    ui.showBoard(board.PicBoard);
+}
+
+void Drill::GetBoardColor()
+{
+    board.applyColorText(settings.colorText());
+    DrawRollUpBoard();
+}
+
+void Drill::DrawRollUpBoard()
+{
+    ui.processEvents();
+    board.DrawRollUpBoard();
+    ui.showBoard(board.PicBoard);
+}
+
+void Drill::GetChessSet()
+{
+    board.ChessSet = settings.pieces();
+}
+
+void Drill::DrawBox()
+{
+    talk.Say(s.EndMessage);
+    setFinishCaption(QStringLiteral("&Next"));
+    talk.Chat(QStringLiteral("Click anywhere on the board for the next test."));
+    ui.processEvents();
+    board.drawEndFrame(s.LastDestCol, s.LastDestRow);
+    ui.showBoard(board.PicBoard);
+}
+
+void Drill::setFinishCaption(const QString &caption)
+{
+    s.FinishCaption = caption;
+    ui.setFinishCaption(caption);
+}
+
+void Drill::reportFileError(const QString &message)
+{
+    if (message == m_lastFileError)
+        return;
+    m_lastFileError = message;
+    ui.message(message);
+}
+
+void Drill::SaveSpeedOption(float SpeedChoice)
+{
+    settings.saveSpeed(SpeedChoice);
+    s.DragSpeed = SpeedChoice;
+    DrawRollUpBoard();
+    ShowCBoard();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "DrillState.h"
+#include "board/BoardRenderer.h"
+#include "board/Glide.h"
+#include "collections/Catalogue.h"
+#include "collections/CollectionTables.h"
+#include "collections/Navigator.h"
+#include "feedback/SoundCues.h"
+#include "feedback/Talk.h"
+#include "play/Assist.h"
+#include "play/MoveJudge.h"
+#include "scores/ScoreKeeper.h"
+
+class UserInterface;
+class Settings;
+
+// The drill: the play state and the routines that work on it, one component per
+// subsystem. It knows no widget; the main window forwards each event here with
+// one call and shows what comes back through UserInterface.
+class Drill {
+public:
+    Drill(UserInterface &ui, Settings &settings, const PieceSets &sets, QString programFolder);
+
+    UserInterface &ui;
+    Settings &settings;
+    DrillState s;
+
+    BoardRenderer board;
+    Glide glide;
+    CollectionTables tables;
+    Talk talk;
+    SoundCues sound;
+    ScoreKeeper scores;
+    Navigator nav;
+    Catalogue catalogue;
+    MoveJudge judge;
+    Assist assist;
+
+    // Window life: the load after the host checks, and every activation.
+    void load();
+    void activate();
+
+    // Draws BoardGrid and shows it.
+    void ShowCBoard();
+    void GetBoardColor();
+    void DrawRollUpBoard();
+    void GetChessSet();
+    // The end-of-line display: end message, "&Next", the framed last square.
+    void DrawBox();
+    void setFinishCaption(const QString &caption);
+    // Stores the glide pause, makes it the drag speed and redraws the board.
+    void SaveSpeedOption(float SpeedChoice);
+
+    // Shows a file error once, however many readers meet it in a row.
+    void reportFileError(const QString &message);
+    void clearFileError() { m_lastFileError.clear(); }
+
+private:
+    QString m_lastFileError;
+};

@@ -1,0 +1,53 @@
+#include "TextNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+double textToNumber(const QString &text)
+{
+    std::string digits;
+    bool seenDigit = false, seenPoint = false, seenExp = false;
+    for (QChar qc : text) {
+        const char c = qc.toLatin1();
+        if (c == ' ' || c == '\t')
+            continue;
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            seenDigit = true;
+        } else if ((c == '-' || c == '+') &&
+                   (digits.empty() || (seenExp && (digits.back() == 'e')))) {
+            digits += c;
+        } else if (c == '.' && !seenPoint && !seenExp) {
+            digits += c;
+            seenPoint = true;
+        } else if ((c == 'e' || c == 'E') && seenDigit && !seenExp) {
+            digits += 'e';
+            seenExp = true;
+        } else {
+            break;
+        }
+    }
+    // Drop a dangling exponent or sign so "12e" reads as 12.
+    while (!digits.empty() && (digits.back() == 'e' || digits.back() == '-' || digits.back() == '+'))
+        digits.pop_back();
+    if (!seenDigit)
+        return 0.0;
+    double value = 0.0;
+    const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (res.ec != std::errc())
+        return 0.0;
+    return value;
+}
+
+long long roundHalfEven(double value)
+{
+    return static_cast<long long>(std::nearbyint(value)); // default rounding mode is to even
+}
+
+QString floatToText(float value)
+{
+    char buffer[32];
+    const auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, int(res.ptr - buffer));
+}

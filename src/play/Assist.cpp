@@ -1,0 +1,117 @@
+#include "Assist.h"
+
+#include "core/Drill.h"
+#include "platform/UserInterface.h"
+
+using Label = UserInterface::Label;
+
+void Assist::simulatePress()
+{
+    m_d.judge.PicBoardMouseDown(1, 1, 10.0f, 10.0f);
+}
+
+bool Assist::atLineEnd() const
+{
+    const auto &s = m_d.s;
+    if (s.LineEnded == -1)
+        return true;
+    if (s.MoveIndex >= DrillState::MoveListSize)
+        return true;
+    // Before the first move the index rests on 0, which is not an entry of the line.
+    if (s.MoveIndex >= 1) {
+        const QString current = s.MoveList[s.MoveIndex].trimmed();
+        if (current == QLatin1String("0") || current.isEmpty())
+            return true;
+    }
+    return s.MoveList[s.MoveIndex + 1].trimmed().isEmpty();
+}
+
+void Assist::cmdShowMeClick()
+{
+    auto &s = m_d.s;
+    if (s.LineEnded == -1) {
+        m_d.ui.message(QStringLiteral("It is checkmate. Click anywhere on the board for the next test"));
+        m_d.talk.Say(QStringLiteral("Click anywhere on the board for the next test."));
+        return;
+    }
+    m_d.talk.Say(QStringLiteral("White should move here."));
+    if (s.MoveIndex + 1 > DrillState::MoveListSize)
+        return;
+    const auto entry = MoveEntry::parse(s.MoveList[s.MoveIndex + 1]);
+    if (!entry)
+        return; // nothing to show on a broken line, and nothing to store
+    s.LastDestCol = qint16(entry->d4);
+    s.LastDestRow = qint16(9 - entry->d3);
+    const int x0 = 46 * (s.LastDestCol - 1), y0 = 46 * (s.LastDestRow - 1);
+    const QRgb red = qRgb(255, 0, 0);
+    QImage &board = m_d.board.PicBoard;
+    Surface::outline(board, x0 - 1, y0 - 1, x0 + 47, y0 + 47, red);
+    Surface::outline(board, x0, y0, x0 + 46, y0 + 46, red);
+    Surface::outline(board, x0 + 1, y0 + 1, x0 + 45, y0 + 45, red);
+    m_d.ui.showBoard(board);
+    m_d.scores.SetXStatus();
+}
+
+void Assist::cmdAutoFinishClick()
+{
+    if (m_d.s.FinishCaption == QLatin1String("&Next")) {
+        m_d.setFinishCaption(QStringLiteral("&Finish for me..."));
+        m_d.nav.cmdNextClick();
+        return;
+    }
+    m_d.ui.setBoardEnabled(false);
+    for (int i = 0; i < 140 && !atLineEnd(); ++i)
+        simulatePress();
+    m_d.ui.setBoardEnabled(true);
+}
+
+void Assist::cmdReplayClick()
+{
+    auto &s = m_d.s;
+    if (s.Replaying == 1)
+        return;
+    s.Replaying = 1;
+    s.ReplayCount = s.MoveIndex;
+    const qint16 puzzle = s.PuzzleNo;
+    // A replay is a demonstration: the counters and the missed flag come back afterwards.
+    const qint16 tries = s.TryCount, misses = s.MissCount, average = s.AveragePercent, missed = s.PuzzleMissed;
+    if (s.LineEnded == -1) {
+        // Replay the finished line in place; its end shows "&Next" again and waits for the continue press.
+        s.LineEnded = 0;
+        m_d.setFinishCaption(QStringLiteral("&Finish for me..."));
+    }
+    s.MoveIndex = 0;
+    m_d.nav.LoadChess();
+    m_d.ShowCBoard();
+    if (s.BlackMode == 1) {
+        // The line's first entry is White's move: play it before the user's entries are replayed.
+        s.OpponentMovesFirst = 1;
+        m_d.catalogue.SetBlackMode();
+        m_d.judge.dochessmove();
+        m_d.ShowCBoard();
+    }
+    ReplayMoves();
+    s.LastStatus = QStringLiteral(" ");
+    s.Replaying = 0;
+    m_d.scores.SetStatus();
+    s.PuzzleNo = puzzle;
+    s.TryCount = tries;
+    s.MissCount = misses;
+    s.AveragePercent = average;
+    s.PuzzleMissed = missed;
+    m_d.scores.showCounters();
+}
+
+void Assist::ReplayMoves()
+{
+    auto &s = m_d.s;
+    m_d.ui.setBoardEnabled(false);
+    for (int i = 1; i <= s.ReplayCount; ++i) {
+        if (atLineEnd()) {
+            s.LineEnded = -1;
+            break;
+        }
+        simulatePress();
+    }
+    m_d.ui.setBoardEnabled(true);
+}

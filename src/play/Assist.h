@@ -1,0 +1,24 @@
+#pragma once
+
+class Drill;
+
+// Help for a user who is stuck: "Show me" frames the next landing square (and
+// counts the puzzle as missed), "Finish for me..." plays the rest of the line,
+// "Replay" shows the line again from its start. Finish and Replay drive the
+// line through the board's own press handler with a press at (10, 10).
+class Assist {
+public:
+    explicit Assist(Drill &drill) : m_d(drill) {}
+
+    void cmdShowMeClick();
+    void cmdAutoFinishClick();
+    void cmdReplayClick();
+    void ReplayMoves();
+
+    // True while the next entry of the line cannot be played (terminator, blank or past the end).
+    bool atLineEnd() const;
+
+private:
+    void simulatePress();
+    Drill &m_d;
+};

@@ -1,0 +1,234 @@
+#include "ScoreKeeper.h"
+
+#include "core/Drill.h"
+#include "platform/TextNumber.h"
+#include "platform/UserInterface.h"
+
+using Label = UserInterface::Label;
+
+namespace {
+const QRgb Green = qRgb(0, 255, 0);
+const QRgb Yellow = qRgb(255, 255, 0);
+const QRgb Red = qRgb(255, 0, 0);
+
+bool startsWithNumber(const QString &text)
+{
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    int i = 0;
+    if (i < compact.size() && (compact[i] == QLatin1Char('+') || compact[i] == QLatin1Char('-')))
+        ++i;
+    if (i < compact.size() && compact[i] == QLatin1Char('.'))
+        ++i;
+    return i < compact.size() && compact[i].isDigit();
+}
+} // namespace
+
+double ScoreKeeper::passMark() const
+{
+    const QString &grade = m_d.s.GradeText;
+    return startsWithNumber(grade) ? textToNumber(grade) : 100.0;
+}
+
+qint16 ScoreKeeper::percentOf(int tries, int misses)
+{
+    if (tries == 0)
+        return 0;
+    return qint16(roundHalfEven(double(tries - misses) * 100.0 / double(tries)));
+}
+
+QString ScoreKeeper::countText(int tries, int misses)
+{
+    const int right = tries - misses;
+    return (right >= 0 ? QStringLiteral(" ") : QString()) + QString::number(right) + QLatin1Char('/') +
+           QString::number(tries);
+}
+
+void ScoreKeeper::showGradeAndGrid()
+{
+    m_d.ui.setText(Label::Grade, m_d.s.GradeText);
+    QVector<QStringList> rows;
+    for (int b = 1; b <= 5; ++b) {
+        QStringList row{QStringLiteral(" ") + QString::number(b)};
+        for (int p = 1; p <= 10; ++p)
+            row << m_d.tables.Scores[b][p];
+        rows << row;
+    }
+    m_d.ui.setGridRows(rows);
+}
+
+void ScoreKeeper::LoadScores()
+{
+    QByteArray grade;
+    if (auto error = m_d.tables.LoadScores(grade))
+        m_d.reportFileError(*error);
+    else {
+        m_d.clearFileError();
+        m_d.s.GradeText = QString::fromLatin1(grade);
+    }
+    showGradeAndGrid();
+    m_d.ui.processEvents();
+    SetGameGrid();
+}
+
+void ScoreKeeper::SaveScoreToFile(const QString &NewScore)
+{
+    const QString trimmed = NewScore.trimmed();
+    m_d.s.LastStatus = trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
+    m_d.tables.CollectionFile = CollectionTables::fileNameFor(m_d.s.GameName);
+    // A replay only demonstrates the line: it never writes a status.
+    if (m_d.s.Replaying == 1)
+        return;
+    const int book = m_d.s.BookNo, puzzle = m_d.s.PuzzleNo;
+    const char mark = NewScore.isEmpty() ? '\0' : NewScore.at(0).toLatin1();
+    auto change = [&](PuzzleRecord &record) {
+        if (mark != '\0' && record.bookNumber() == book && record.puzzleNumber() == puzzle)
+            record.status = mark;
+    };
+    if (auto error = m_d.tables.rewrite(m_d.s.GradeText.toLatin1(), change))
+        m_d.ui.message(*error);
+}
+
+void ScoreKeeper::CheckForGoodScore()
+{
+    if (m_d.s.AveragePercent >= passMark())
+        SaveScoreToFile(QStringLiteral(" "));
+    m_d.s.TryCount = 0;
+    m_d.s.AveragePercent = 0;
+    m_d.s.MissCount = 0;
+    m_d.ui.setText(Label::Average, QStringLiteral("0"));
+    m_d.ui.setText(Label::Count, QStringLiteral("0"));
+}
+
+QString ScoreKeeper::Confirm(const QString &InMsg)
+{
+    return m_d.ui.confirm(InMsg) ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+void ScoreKeeper::mnuResetClick()
+{
+    if (Confirm(QStringLiteral("Reset?")) == QLatin1String("No")) {
+        m_d.ui.message(QStringLiteral("Reset Cancelled"));
+        return;
+    }
+    ResetScores();
+}
+
+void ScoreKeeper::ResetScores()
+{
+    if (m_d.s.ResetBusy == -1)
+        return;
+    m_d.s.ResetBusy = -1;
+    m_d.talk.BSay(QStringLiteral("Re-setting all moves. Please wait..."));
+    if (auto error = m_d.tables.rewrite(m_d.s.GradeText.toLatin1(), [](PuzzleRecord &r) { r.status = 'x'; }))
+        m_d.ui.message(*error);
+    StartAfterReset();
+}
+
+void ScoreKeeper::StartAfterReset()
+{
+    m_d.ui.processEvents();
+    Delay(1.0f);
+    m_d.ui.processEvents();
+    Delay(1.0f);
+    m_d.s.MoveIndex = 0;
+    m_d.nav.SetGame();
+    m_d.nav.ActivateGame();
+    m_d.nav.LoadChess();
+    LoadScores();
+    m_d.ui.repaintWindow();
+    m_d.s.ResetBusy = 0;
+}
+
+void ScoreKeeper::Delay(float WaitTime)
+{
+    const double start = m_d.ui.now();
+    while (m_d.ui.now() - start < double(WaitTime))
+        m_d.ui.processEvents();
+}
+
+void ScoreKeeper::SetGameGrid()
+{
+    m_d.ui.layoutGrid();
+}
+
+void ScoreKeeper::SetStatus()
+{
+    m_d.s.CorrectionMark = m_d.s.LastStatus;
+    if (m_d.s.Replaying == 1)
+        return;
+    const QString &status = m_d.s.LastStatus;
+    if (status == QLatin1String(" ")) {
+        m_d.ui.setText(Label::Status, QStringLiteral("Done"));
+        m_d.ui.setTextColor(Label::Status, Green);
+    } else if (status == QLatin1String("x")) {
+        m_d.ui.setText(Label::Status, QStringLiteral("new"));
+        m_d.ui.setTextColor(Label::Status, Yellow);
+    } else if (status == QLatin1String("X")) {
+        m_d.ui.setText(Label::Status, QStringLiteral("Miss"));
+        m_d.ui.setTextColor(Label::Status, Red);
+        m_d.sound.PlayMissSound();
+    }
+}
+
+void ScoreKeeper::SetXStatus()
+{
+    m_d.s.PuzzleMissed = 1;
+    SaveScoreToFile(QStringLiteral("X"));
+    m_d.talk.Chat(QStringLiteral("Miss."));
+    m_d.ui.processEvents();
+    SetStatus();
+}
+
+void ScoreKeeper::SayAverage()
+{
+    m_d.s.AveragePercent = percentOf(m_d.s.TryCount, m_d.s.MissCount);
+    m_d.ui.setText(Label::Average, QString::number(m_d.s.AveragePercent));
+    const bool reached = m_d.s.AveragePercent >= passMark();
+    m_d.ui.setTextColor(Label::Average, reached ? Green : Red);
+    if (reached) {
+        m_d.ui.setTextColor(Label::Status, Green);
+        m_d.ui.setText(Label::Status, QStringLiteral("Go"));
+    }
+}
+
+void ScoreKeeper::gridPressed(int row)
+{
+    // The heading row cannot become the current row.
+    if (row < 1 || row > 5)
+        return;
+    const qint16 previousBook = m_d.s.BookNo, previousPuzzle = m_d.s.PuzzleNo;
+    m_d.s.LineEnded = 0;
+    m_d.s.BookNo = qint16(row);
+    m_d.s.PuzzleNo = 0;
+    m_d.nav.LoadBookRS();
+    if (m_d.tables.BookFill == 1) {
+        m_d.ui.message(QStringLiteral("No puzzles. Load a different book"));
+        // Back to what the board shows, so nothing is set up from the empty book.
+        m_d.s.BookNo = previousBook;
+        m_d.s.PuzzleNo = previousPuzzle;
+        m_d.nav.LoadBookRS();
+        m_d.ui.selectGridCell(m_d.s.BookNo, m_d.s.PuzzleNo);
+        return;
+    }
+    m_d.nav.SetNextPuzzle();
+    m_d.nav.CheckForBookDone();
+    m_d.nav.CheckForOpenPuzzle();
+    m_d.nav.LoadChess();
+    if (m_d.s.BlackMode == 1)
+        m_d.nav.BlackSideStart();
+    m_d.ui.selectGridCell(m_d.s.BookNo, m_d.s.PuzzleNo);
+}
+
+void ScoreKeeper::showCounters()
+{
+    const auto &s = m_d.s;
+    if (s.TryCount == 0) {
+        m_d.ui.setText(Label::Average, QStringLiteral("0"));
+        m_d.ui.setText(Label::Count, QStringLiteral("0"));
+        return;
+    }
+    m_d.ui.setText(Label::Average, QString::number(s.AveragePercent));
+    m_d.ui.setTextColor(Label::Average, s.AveragePercent >= passMark() ? Green : Red);
+    m_d.ui.setText(Label::Count, countText(s.TryCount, s.MissCount));
+}

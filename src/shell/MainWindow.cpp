@@ -1,0 +1,215 @@
+#include "MainWindow.h"
+
+#include "BoardWidget.h"
+#include "ProgressGrid.h"
+#include "QtUserInterface.h"
+#include "SoundDialog.h"
+#include "TalkLabel.h"
+#include "WrapButton.h"
+#include "core/Drill.h"
+#include "platform/HostCheck.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QWindow>
+#include <unistd.h>
+
+using Label = UserInterface::Label;
+
+MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool authoring)
+    : m_settings(std::make_unique<Settings>(store)), m_sets(std::make_unique<PieceSets>())
+{
+    setObjectName(QStringLiteral("frmBrennolix"));
+    setWindowTitle(QStringLiteral("Brennolix"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/brennolix.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette p = client->palette();
+    p.setColor(QPalette::Window, QColor(171, 171, 171)); // the workspace grey behind the frames
+    client->setPalette(p);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    client->setFont(font);
+    setCentralWidget(client);
+    m_c = buildMainControls(client);
+    client->setFixedSize(tw(11490), 420);
+    createMenus();
+    adjustSize();
+
+    QtUserInterface::Controls ui;
+    ui.window = this;
+    ui.labels = {{Label::Status, m_c.lblStatus}, {Label::Average, m_c.lblAverage}, {Label::Count, m_c.lblCount},
+                 {Label::Grade, m_c.lblGrade},   {Label::Book, m_c.lblBook},       {Label::Puzzle, m_c.lblPuzzle}};
+    ui.title = m_c.frmTitle;
+    ui.talk = m_c.lblTalk;
+    ui.board = m_c.PicBoard;
+    ui.finish = m_c.cmdAutoFinish;
+    ui.grid = m_c.MSFlexGrid1;
+    m_ui = std::make_unique<QtUserInterface>(ui);
+    m_drill = std::make_unique<Drill>(*m_ui, *m_settings, *m_sets, programFolder);
+    wireControls();
+
+    if (authoring) {
+        for (QPushButton *b : {m_c.Command1, m_c.cmdSave, m_c.cmdEditBoard}) {
+            b->setEnabled(true);
+            b->show();
+        }
+    }
+
+    // Focus moving here from another of our own windows counts as an activation;
+    // coming back from another program does not.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+        if (now && now != windowHandle())
+            m_focusFromOwnWindow = true;
+        else if (!now)
+            m_focusFromOwnWindow = false;
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuEdit"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
+    QAction *exit = file->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    const std::pair<const char *, const char *> items[] = {
+        {"mnuPrint", "&Print"}, {"mnuSpeed", "&Speed"}, {"mnuOptions", "&Options"}, {"mnuSound", "S&ound"},
+        {"mnuReset", "&Reset"}, {"mnuHelp", "&Help"},   {"mnuFeedBack", "F&eedBack"}, {"mnuAbout", "&About"},
+    };
+    for (const auto &[name, caption] : items) {
+        QAction *action = bar->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+    }
+}
+
+void MainWindow::wireControls()
+{
+    Drill &d = *m_drill;
+    connect(m_c.PicBoard, &BoardWidget::pressed, this,
+            [&d](int button, int shift, float x, float y) { d.judge.PicBoardMouseDown(button, shift, x, y); });
+    connect(m_c.cmdNext, &QPushButton::clicked, this, [&d] { d.nav.cmdNextClick(); });
+    connect(m_c.cmdBack, &QPushButton::clicked, this, [&d] { d.nav.cmdBackClick(); });
+    connect(m_c.cmdShowMe, &QPushButton::clicked, this, [&d] { d.assist.cmdShowMeClick(); });
+    connect(m_c.cmdAutoFinish, &QPushButton::clicked, this, [&d] { d.assist.cmdAutoFinishClick(); });
+    connect(m_c.cmdReplay, &QPushButton::clicked, this, [&d] { d.assist.cmdReplayClick(); });
+    connect(m_c.cmdTray, &QPushButton::clicked, this, &MainWindow::sendToTray);
+    connect(m_c.MSFlexGrid1, &ProgressGrid::rowPressed, this, [&d](int row) { d.scores.gridPressed(row); });
+    for (int i = 0; i < m_c.cmdSetBook.size(); ++i)
+        connect(m_c.cmdSetBook[i], &QPushButton::clicked, this, [&d, i] { d.catalogue.cmdSetBookClick(i); });
+    if (QAction *reset = menuBar()->findChild<QAction *>(QStringLiteral("mnuReset")))
+        connect(reset, &QAction::triggered, this, [&d] { d.scores.mnuResetClick(); });
+    if (QAction *sound = menuBar()->findChild<QAction *>(QStringLiteral("mnuSound")))
+        connect(sound, &QAction::triggered, this, &MainWindow::openSoundDialog);
+}
+
+bool MainWindow::load()
+{
+    const HostFacts host = currentHost();
+    const HostVerdict verdict = checkHost(host.family, host.major, host.minor);
+    if (!verdict.runs) {
+        QMessageBox::information(this, QStringLiteral("Brennolix"), verdict.message);
+        return false;
+    }
+    // No tray is not a reason to refuse: the tray is only used when the user asks for it.
+    m_drill->load();
+    return true;
+}
+
+void MainWindow::activate()
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    m_drill->activate();
+    if (m_sound)
+        m_sound->setCaption(m_drill->s.SoundOnOff);
+    m_activating = false;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        QMetaObject::invokeMethod(this, &MainWindow::activate, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce && m_focusFromOwnWindow) {
+        m_focusFromOwnWindow = false;
+        activate();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_tray)
+        m_tray->hide();
+    event->accept();
+    // Inside a glide, a wait or a loop the drill would go on after the window is
+    // gone; every file write finishes within one call, so ending here is safe.
+    if (m_ui->nesting() > 0 || m_drill->judge.judging() || m_drill->s.ResetBusy == -1) {
+        ::fflush(nullptr);
+        ::_exit(0);
+    }
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+void MainWindow::sendToTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Hiding the window with no icon to bring it back would strand the user.
+        QMessageBox::information(this, QStringLiteral("Brennolix"),
+                                 QStringLiteral("There is no tray currently available"));
+        return;
+    }
+    if (!m_tray) {
+        m_tray = new QSystemTrayIcon(windowIcon(), this);
+        m_tray->setObjectName(QStringLiteral("trayIcon"));
+        m_tray->setToolTip(QStringLiteral("frmBrennolixulator"));
+        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason != QSystemTrayIcon::Trigger) // only the left button brings the window back
+                return;
+            show();
+            QApplication::processEvents();
+            m_drill->board.RedrawBoard();
+            m_drill->ui.showBoard(m_drill->board.PicBoard);
+            activate();
+        });
+    }
+    m_tray->show();
+    hide();
+}
+
+void MainWindow::openSoundDialog()
+{
+    if (!m_sound) {
+        m_sound = new SoundDialog(m_drill->sound, m_drill->s);
+        m_sound->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_sound->setCaption(m_drill->s.SoundOnOff);
+    m_sound->show();
+    m_sound->raise();
+}

@@ -1,0 +1,97 @@
+#include "QtUserInterface.h"
+
+#include "BoardWidget.h"
+#include "ProgressGrid.h"
+#include "TalkLabel.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QUrl>
+
+QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls)
+{
+    m_clock.start();
+}
+
+QtUserInterface::~QtUserInterface() = default;
+
+void QtUserInterface::setText(Label label, const QString &text)
+{
+    if (label == Label::Talk) {
+        m_c.talk->setText(text);
+    } else if (label == Label::Title) {
+        m_c.title->setTitle(text);
+    } else if (QLabel *target = m_c.labels.value(label)) {
+        target->setText(text);
+    }
+}
+
+void QtUserInterface::setTextColor(Label label, QRgb color)
+{
+    if (QLabel *target = m_c.labels.value(label)) {
+        QPalette p = target->palette();
+        p.setColor(QPalette::WindowText, QColor(color));
+        target->setPalette(p);
+    }
+}
+
+void QtUserInterface::setTalkVisible(bool visible) { m_c.talk->setVisible(visible); }
+void QtUserInterface::setFinishCaption(const QString &caption) { m_c.finish->setText(caption); }
+void QtUserInterface::showBoard(const QImage &board) { m_c.board->setImage(board); }
+void QtUserInterface::setBoardEnabled(bool enabled) { m_c.board->setEnabled(enabled); }
+void QtUserInterface::setGridRows(const QVector<QStringList> &rows) { m_c.grid->setRows(rows); }
+void QtUserInterface::layoutGrid() { m_c.grid->applyLayout(); }
+void QtUserInterface::selectGridCell(int row, int column) { m_c.grid->selectCell(row, column); }
+void QtUserInterface::focusGrid() { m_c.grid->setFocus(); }
+
+void QtUserInterface::message(const QString &text)
+{
+    ++m_nesting;
+    QMessageBox::information(m_c.window, QStringLiteral("Brennolix"), text);
+    --m_nesting;
+}
+
+bool QtUserInterface::confirm(const QString &text)
+{
+    ++m_nesting;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brennolix"), text, QMessageBox::Yes | QMessageBox::No,
+                    m_c.window);
+    box.setDefaultButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    --m_nesting;
+    return yes;
+}
+
+void QtUserInterface::playWave(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return; // a missing cue is silent
+    // A new cue cuts off whatever is playing.
+    for (QSoundEffect *effect : std::as_const(m_sounds))
+        effect->stop();
+    QSoundEffect *&effect = m_sounds[path];
+    if (!effect) {
+        effect = new QSoundEffect(m_c.window);
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+}
+
+void QtUserInterface::processEvents()
+{
+    ++m_nesting;
+    QApplication::processEvents();
+    --m_nesting;
+}
+
+double QtUserInterface::now()
+{
+    return double(m_clock.nsecsElapsed()) / 1e9;
+}
+
+void QtUserInterface::repaintWindow() { m_c.window->update(); }

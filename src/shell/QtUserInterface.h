@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+
+class QLabel;
+class QGroupBox;
+class QPushButton;
+class QSoundEffect;
+class QWidget;
+class BoardWidget;
+class TalkLabel;
+class ProgressGrid;
+
+// The real window behind the drill's interface: captions on the main window's
+// labels, message boxes titled "Brennolix", the board picture, the grid, sound
+// through QSoundEffect and the monotonic clock of QElapsedTimer.
+class QtUserInterface : public UserInterface {
+public:
+    struct Controls {
+        QWidget *window = nullptr;
+        QMap<Label, QLabel *> labels;
+        QGroupBox *title = nullptr;
+        TalkLabel *talk = nullptr;
+        BoardWidget *board = nullptr;
+        QPushButton *finish = nullptr;
+        ProgressGrid *grid = nullptr;
+    };
+
+    explicit QtUserInterface(const Controls &controls);
+    ~QtUserInterface() override;
+
+    void setText(Label label, const QString &text) override;
+    void setTextColor(Label label, QRgb color) override;
+    void setTalkVisible(bool visible) override;
+    void setFinishCaption(const QString &caption) override;
+    void showBoard(const QImage &board) override;
+    void setBoardEnabled(bool enabled) override;
+    void setGridRows(const QVector<QStringList> &rows) override;
+    void layoutGrid() override;
+    void selectGridCell(int row, int column) override;
+    void focusGrid() override;
+    void message(const QString &text) override;
+    bool confirm(const QString &text) override;
+    void playWave(const QString &path) override;
+    void processEvents() override;
+    double now() override;
+    void repaintWindow() override;
+
+    // Greater than 0 while the drill is inside one of its own event loops.
+    int nesting() const { return m_nesting; }
+
+private:
+    Controls m_c;
+    QElapsedTimer m_clock;
+    int m_nesting = 0;
+    QMap<QString, QSoundEffect *> m_sounds;
+};

@@ -1,0 +1,39 @@
+#include "SoundDialog.h"
+
+#include "MainWindowLayout.h"
+#include "core/DrillState.h"
+#include "feedback/SoundCues.h"
+#include "platform/SettingsStore.h"
+
+#include <QPushButton>
+
+SoundDialog::SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::Tool),
+      m_cues(cues), m_state(state)
+{
+    setObjectName(QStringLiteral("frmSound"));
+    setWindowTitle(QStringLiteral("Sound"));
+    setFixedSize(tw(3270) - 6, tw(2295) - 25);
+    m_toggle = new QPushButton(QStringLiteral("&Sound On/Off"), this);
+    m_toggle->setObjectName(QStringLiteral("cmdToggleSound"));
+    m_toggle->setGeometry(tw(960), tw(600), tw(1335), tw(855));
+    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setGeometry(tw(2520), tw(1800), tw(615), tw(375));
+    connect(m_toggle, &QPushButton::clicked, this, &SoundDialog::toggle);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void SoundDialog::setCaption(const QString &caption)
+{
+    m_toggle->setText(caption);
+}
+
+void SoundDialog::toggle()
+{
+    const QString next = m_toggle->text() == QLatin1String(Settings::SoundOff) ? QLatin1String(Settings::SoundOn)
+                                                                               : QLatin1String(Settings::SoundOff);
+    m_toggle->setText(next);
+    m_state.SoundOnOff = next;
+    m_cues.SaveSoundStatus(next);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class SoundCues;
+struct DrillState;
+class QPushButton;
+
+// frmSound: one button whose caption is the sound state and flips it.
+class SoundDialog : public QDialog {
+    Q_OBJECT
+public:
+    SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent = nullptr);
+    void setCaption(const QString &caption);
+
+private:
+    void toggle();
+    SoundCues &m_cues;
+    DrillState &m_state;
+    QPushButton *m_toggle;
+};

@@ -1,0 +1,39 @@
+#include "TalkLabel.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+TalkLabel::TalkLabel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("lblTalk"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    setPalette(p);
+}
+
+void TalkLabel::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void TalkLabel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect area = contentsRect().adjusted(3, 2, -3, -2);
+    QString shown = m_text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRect needed = painter.boundingRect(area.x(), 0, area.width(), 100000, flags, shown);
+    QRect target = area;
+    if (needed.height() > area.height()) // keep the bottom, where the newest lines are
+        target.setTop(area.bottom() - needed.height());
+    painter.setClipRect(area);
+    target.setHeight(std::max(area.height(), needed.height()));
+    painter.drawText(target, flags, shown);
+}

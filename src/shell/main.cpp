@@ -1,0 +1,45 @@
+#include "AppPaths.h"
+#include "MainWindow.h"
+#include "SplashWindow.h"
+#include "collections/DataFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+int main(int argc, char *argv[])
+{
+    Q_INIT_RESOURCE(app);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brennolix"));
+    QApplication::setOrganizationName(QStringLiteral("Brennolix"));
+    QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+    QApplication::setDesktopFileName(QStringLiteral("brennolix"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brennolix.png")));
+    const bool authoring = QApplication::arguments().contains(QStringLiteral("--author"));
+
+    const AppPaths paths = AppPaths::locate();
+    QStringList problems;
+    DataFolder::choose(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brennolix"),
+                       paths.shippedCollections, &problems);
+
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brennolix"),
+                    QStringLiteral("Brennolix"));
+
+    SplashWindow splash;
+    std::unique_ptr<MainWindow> window;
+    QObject::connect(&splash, &SplashWindow::startRequested, [&] {
+        window = std::make_unique<MainWindow>(store, paths.soundFolder, authoring);
+        if (!problems.isEmpty())
+            QMessageBox::warning(window.get(), QStringLiteral("Brennolix"), problems.join(QLatin1Char('\n')));
+        if (!window->load()) {
+            QApplication::quit();
+            return;
+        }
+        window->show();
+    });
+    splash.show();
+    return app.exec();
+}
