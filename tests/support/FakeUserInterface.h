@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+#include <QMap>
+#include <QStringList>
+#include <functional>
+
+// A recording stand-in for the main window. It keeps what the drill last set
+// (captions, colours, the board picture), logs every call in order, answers
+// questions from a script, and runs a test's hook whenever the drill lets
+// window events run, so a press can arrive in the middle of a glide or a wait.
+// Its clock only moves when a test (or the hook) advances it.
+class FakeUserInterface : public UserInterface {
+public:
+    QMap<Label, QString> texts;
+    QMap<Label, QRgb> colors;
+    bool talkVisible = true;
+    QString finishCaption = QStringLiteral("&Finish for me...");
+    QImage board;
+    int boardShows = 0;
+    bool boardEnabled = true;
+    QVector<QStringList> gridRows;
+    int gridRow = -1, gridColumn = -1;
+    QStringList messages;
+    QStringList questions;
+    bool answerYes = true;
+    QStringList sounds;
+    QStringList log; // "text:Talk=..." style entries, in call order
+
+    double clock = 0.0;
+    // Seconds the clock moves on at every processEvents (0: only the hook moves it).
+    double tickPerEvent = 0.0;
+    int eventRuns = 0;
+    std::function<void()> onProcessEvents;
+
+    void setText(Label label, const QString &text) override
+    {
+        texts[label] = text;
+        log << QStringLiteral("text:%1=%2").arg(int(label)).arg(text);
+    }
+    void setTextColor(Label label, QRgb color) override
+    {
+        colors[label] = color;
+        log << QStringLiteral("color:%1=%2").arg(int(label)).arg(color & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    }
+    void setTalkVisible(bool visible) override { talkVisible = visible; }
+    void setFinishCaption(const QString &caption) override
+    {
+        finishCaption = caption;
+        log << QStringLiteral("finish:") + caption;
+    }
+    void showBoard(const QImage &image) override
+    {
+        board = image.copy();
+        ++boardShows;
+    }
+    void setBoardEnabled(bool enabled) override
+    {
+        boardEnabled = enabled;
+        log << QStringLiteral("boardEnabled:%1").arg(enabled);
+    }
+    void setGridRows(const QVector<QStringList> &rows) override { gridRows = rows; }
+    void layoutGrid() override { log << QStringLiteral("layoutGrid"); }
+    void selectGridCell(int row, int column) override
+    {
+        gridRow = row;
+        gridColumn = column;
+    }
+    void focusGrid() override {}
+    void message(const QString &text) override
+    {
+        messages << text;
+        log << QStringLiteral("message:") + text;
+    }
+    bool confirm(const QString &text) override
+    {
+        questions << text;
+        return answerYes;
+    }
+    void playWave(const QString &path) override
+    {
+        sounds << path;
+        log << QStringLiteral("sound:") + path;
+    }
+    void processEvents() override
+    {
+        ++eventRuns;
+        clock += tickPerEvent;
+        if (onProcessEvents) {
+            auto hook = onProcessEvents; // the hook may replace itself
+            hook();
+        }
+    }
+    double now() override { return clock; }
+    void repaintWindow() override {}
+
+    QString talk() const { return texts.value(Label::Talk); }
+};
