@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs what building, running and testing Brennolix needs on Debian 12, and
+# nothing when it is all there already. Uses sudo when not run as root.
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
+ libqt6svg6-dev qt6-tools-dev-tools fonts-dejavu-core libbenchmark-dev poppler-utils"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing:$missing"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+fi
+# The collection check replays every puzzle with a rules library from npm.
+if [ -x "$here/tools/content/install-deps.sh" ] || [ -f "$here/tools/content/install-deps.sh" ]; then
+    sh "$here/tools/content/install-deps.sh"
+fi

@@ -1,0 +1,122 @@
+#include "platform/HostCheck.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextNumber.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void textToNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "100" << 100.0;
+        QTest::newRow("spaces anywhere") << " 1 0 " << 10.0;
+        QTest::newRow("padded field") << "3          " << 3.0;
+        QTest::newRow("trailing text") << "80 percent" << 80.0;
+        QTest::newRow("no digits") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("float") << "0.0151" << 0.0151;
+        QTest::newRow("negative") << "-5x" << -5.0;
+        QTest::newRow("exponent") << "1e-3" << 0.001;
+        QTest::newRow("dangling exponent") << "12e" << 12.0;
+        QTest::newRow("digits stop at letter") << "12a4" << 12.0;
+    }
+    void textToNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(::textToNumber(text), value);
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rounded");
+        QTest::newRow("2 of 3") << 200.0 / 3 << 67;
+        QTest::newRow("1 of 2") << 50.0 << 50;
+        QTest::newRow("5 of 8") << 62.5 << 62;
+        QTest::newRow("63.5") << 63.5 << 64;
+        QTest::newRow("0.5") << 0.5 << 0;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(int, rounded);
+        QCOMPARE(int(::roundHalfEven(value)), rounded);
+    }
+
+    void floatTextReadsBack()
+    {
+        for (float f : {0.0001f, 0.0151f, 0.015100002f, 1.0f / 3.0f, 0.0f, 12.5f}) {
+            const QString text = floatToText(f);
+            QCOMPARE(float(::textToNumber(text)), f);
+        }
+    }
+
+    void hostCheck_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("message");
+        const QString nt = "This program will not work on NT versions earlier then 3.51";
+        const QString other = "This program is intended only for use with 32-bit Windows versions.";
+        QTest::newRow("NT 3.50") << int(HostFamily::NT) << 3 << 50 << false << nt;
+        QTest::newRow("NT 3.51") << int(HostFamily::NT) << 3 << 51 << true << QString();
+        QTest::newRow("NT 4.0") << int(HostFamily::NT) << 4 << 0 << true << QString();
+        QTest::newRow("consumer 4.10") << int(HostFamily::Consumer32) << 4 << 10 << true << QString();
+        QTest::newRow("linux 6.1") << int(HostFamily::Linux) << 6 << 1 << true << QString();
+        QTest::newRow("other") << int(HostFamily::Other) << 1 << 0 << false << other;
+    }
+    void hostCheck()
+    {
+        QFETCH(int, family);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, runs);
+        QFETCH(QString, message);
+        const HostVerdict verdict = checkHost(HostFamily(family), major, minor);
+        QCOMPARE(verdict.runs, runs);
+        QCOMPARE(verdict.message, message);
+    }
+
+    void thisHostRuns()
+    {
+        const HostFacts host = currentHost();
+        QVERIFY(checkHost(host.family, host.major, host.minor).runs);
+    }
+
+    void settingsDefaultsAndEmptyTexts()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.ini");
+        {
+            QSettings store(path, QSettings::IniFormat);
+            Settings settings(store);
+            QCOMPARE(settings.colorText(), QString("10079436"));
+            QCOMPARE(settings.speedText(), QString("0"));
+            QCOMPARE(settings.talkText(), QString("0"));
+            QCOMPARE(settings.pieces(), QString("Standard"));
+            // Empty stored texts count as missing; an empty "sound" is replaced and stored at once.
+            for (const char *key : {"color", "speed", "talk", "pieces", "sound"})
+                settings.save("Startup", key, "");
+            QCOMPARE(settings.colorText(), QString("10079436"));
+            QCOMPARE(settings.pieces(), QString("Standard"));
+            QCOMPARE(settings.sound(), QString("Sound is on"));
+            settings.saveSpeed(0.0151f);
+            settings.saveColor(255);
+        }
+        QSettings raw(path, QSettings::IniFormat);
+        QCOMPARE(raw.value("Startup/sound").toString(), QString("Sound is on"));
+        QCOMPARE(raw.value("Startup/color").toString(), QString("255"));
+        QCOMPARE(float(::textToNumber(raw.value("Startup/speed").toString())), 0.0151f);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
