@@ -1,0 +1,219 @@
+#include "DrillFixture.h"
+#include "collections/Catalogue.h"
+#include "collections/CollectionTables.h"
+#include "collections/DataFolder.h"
+
+#include <QTest>
+
+using namespace TestCollection;
+
+namespace {
+QByteArray rec(int book, int puzzle, char status = 'x')
+{
+    return record(book, puzzle, castlingBoard(), {"1517", "8584"}, status);
+}
+} // namespace
+
+class TestCollections : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writtenFileReadsBackToTheSameBytes()
+    {
+        const QByteArray bytes = file({rec(1, 1), rec(1, 2, ' '), rec(2, 1, 'X'), rec(1, 3, 'q')}, "100 and more");
+        const CollectionData data = CollectionData::parse(bytes);
+        QCOMPARE(data.grade, QByteArray("100 and more"));
+        QCOMPARE(data.records.size(), 4);
+        QCOMPARE(data.records[1].status, ' ');
+        QCOMPARE(data.records[3].status, 'q');
+        QCOMPARE(data.serialize(), bytes);
+        QCOMPARE(rec(1, 1).size(), 648);
+    }
+
+    // Bad files: nothing is lost, and one broken line does not shift the records after it.
+    void badFilesKeepEveryLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("rewritten");
+        QTest::addColumn<int>("usable");
+        const QByteArray a = rec(1, 1), b = rec(1, 2);
+        QTest::newRow("LF only") << QByteArray("100\n" + a + "\n" + b + "\n") << file({a, b}) << 2;
+        QTest::newRow("short line in the middle") << file({a, "1          2   too short", b})
+                                                  << file({a, "1          2   too short", b}) << 2;
+        QTest::newRow("no final line end") << QByteArray("100\r\n" + a + "\r\n" + b) << file({a, b}) << 2;
+        QTest::newRow("truncated last line") << QByteArray("100\r\n" + a + "\r\n" + b.left(300))
+                                             << file({a, b.left(300)}) << 1;
+        QTest::newRow("line of 599 characters") << file({a.left(599)}) << file({a}) << 1;
+        QTest::newRow("blank line kept") << file({a, "", b}) << file({a, "", b}) << 2;
+        QTest::newRow("long hand-made line is cut after its status")
+            << file({a + "trailing notes"}) << file({a}) << 1;
+    }
+    void badFilesKeepEveryLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, rewritten);
+        QFETCH(int, usable);
+        const CollectionData data = CollectionData::parse(bytes);
+        int count = 0;
+        for (const PuzzleRecord &r : data.records)
+            count += r.inRange();
+        QCOMPARE(count, usable);
+        QCOMPARE(data.serialize(), rewritten);
+    }
+
+    void tablesFromAFile()
+    {
+        DrillFixture f;
+        QList<QByteArray> records{rec(1, 1), rec(2, 1, ' '), rec(1, 2), rec(3, 1, 'X'), rec(1, 2, 'x'),
+                                  rec(7, 1), rec(1, 11), QByteArray(" 1         3          *")};
+        records.append(rec(3, 2, ' ').replace(0, 11, " 3         "));
+        f.write("c.txt", file(records, "90"));
+        CollectionTables t;
+        QByteArray grade;
+        QVERIFY(!t.LoadBookArray("c ", "1", grade));
+        QCOMPARE(t.CollectionFile, QString("c.txt"));
+        QCOMPARE(grade, QByteArray("90"));
+        // Book 1: puzzles 1, 2, and the duplicate 2; the out-of-range puzzle 11 and the short line are not shown.
+        QCOMPARE(t.BookFill, 4);
+        QCOMPARE(t.bookPuzzle(3).puzzleNumber(), 2);
+        QCOMPARE(t.bookPuzzle(4).board, QByteArray(64, ' ')); // beyond the book: blank
+        QVERIFY(!t.LoadBookArray("c", "3", grade));
+        QCOMPARE(t.BookFill, 3); // " 3" and "3" select the same book
+        QVERIFY(!t.LoadScores(grade));
+        QCOMPARE(t.RecordCount(), 9);
+        QCOMPARE(t.Scores[1][1], QString("x"));
+        QCOMPARE(t.Scores[2][1], QString(" "));
+        QCOMPARE(t.Scores[3][1], QString("X"));
+        QCOMPARE(t.Scores[3][2], QString(" "));
+        QCOMPARE(t.Scores[4][1], QString("0"));
+        QCOMPARE(t.Scores[1][10], QString("0"));
+
+        // A status change reaches every record with those numbers and nothing else.
+        QVERIFY(!t.rewrite("90", [](PuzzleRecord &r) {
+            if (r.bookNumber() == 1 && r.puzzleNumber() == 2)
+                r.status = ' ';
+        }));
+        const CollectionData back = CollectionData::parse(f.read("c.txt"));
+        QCOMPARE(back.records.size(), 9);
+        QCOMPARE(back.records[2].status, ' ');
+        QCOMPARE(back.records[4].status, ' ');
+        QCOMPARE(back.records[0].status, 'x');
+        QCOMPARE(back.records[7].rawLine, QByteArray(" 1         3          *"));
+        QCOMPARE(back.records[5].bookNumber(), 7);
+    }
+
+    void moreThan301RecordsAreKept()
+    {
+        DrillFixture f;
+        QList<QByteArray> records;
+        for (int i = 0; i < 350; ++i)
+            records << rec(1 + i % 5, 1 + i % 10);
+        f.write("big.txt", file(records));
+        CollectionTables t;
+        QByteArray grade;
+        t.CollectionFile = "big.txt";
+        QVERIFY(!t.LoadScores(grade));
+        QVERIFY(!t.rewrite(grade, [](PuzzleRecord &r) { r.status = 'x'; }));
+        QCOMPARE(f.read("big.txt"), file(records));
+    }
+
+    void recordersLineReads()
+    {
+        // Book "1", puzzle "2", the board, entries, the end marker "0", 600 spaces and "x".
+        QByteArray line = "1          2          " + castlingBoard() + "1517 8584 0" + QByteArray(600, ' ') + "x";
+        const CollectionData data = CollectionData::parse("100\r\n" + line + "\r\n");
+        QCOMPARE(data.records.size(), 1);
+        const PuzzleRecord &r = data.records[0];
+        QVERIFY(r.inRange());
+        QCOMPARE(r.puzzleNumber(), 2);
+        QCOMPARE(r.status, ' '); // the "x" lies beyond position 599
+        QVERIFY(r.moves.startsWith("1517 8584 0 "));
+        QCOMPARE(r.toLine().size(), 648);
+    }
+
+    void missingFileIsReportedAndNeverWritten()
+    {
+        DrillFixture f;
+        f.write("mates1.txt", file({rec(1, 1)}));
+        CollectionTables t;
+        QByteArray grade;
+        QVERIFY(!t.LoadBookArray("mates1", "1", grade));
+        QVERIFY(!t.LoadScores(grade));
+        const auto error = t.LoadBookArray("nothere", "1", grade);
+        QVERIFY(error);
+        QVERIFY(error->contains("nothere.txt"));
+        // The records of the collection read before must not land in the missing one's file.
+        QVERIFY(t.rewrite("100", [](PuzzleRecord &) {}));
+        QVERIFY(!QFile::exists(f.dir.filePath("nothere.txt")));
+    }
+
+    void failedWriteKeepsTheChangeInMemory()
+    {
+        DrillFixture f;
+        f.write("c.txt", file({rec(1, 1)}));
+        CollectionTables t;
+        QByteArray grade;
+        t.CollectionFile = "c.txt";
+        QVERIFY(!t.LoadScores(grade));
+        QVERIFY(QFile::remove(f.dir.filePath("c.txt")));
+        QVERIFY(QDir(f.dir.path()).mkdir("c.txt")); // a folder where the file should be: the save cannot commit
+        const auto error = t.rewrite(grade, [](PuzzleRecord &r) { r.status = ' '; });
+        QVERIFY(error);
+        QVERIFY(error->contains("c.txt"));
+        QCOMPARE(t.FileRecords.records[0].status, ' ');
+    }
+
+    void drillReportsAMissingCollection()
+    {
+        DrillFixture f;
+        f.start();
+        QCOMPARE(f.ui.messages.size(), 1); // one message, however many readers met the error
+        QVERIFY(f.ui.messages[0].contains("mates1.txt"));
+        QCOMPARE(f.s().Board.at(1, 1), QChar(' '));
+        f.press(5, 4); // a press on the empty board ends the empty line, stores nothing
+        QVERIFY(!QFile::exists(f.dir.filePath("mates1.txt")));
+    }
+
+    void dataFolderIsSeededWithoutOverwriting()
+    {
+        QTemporaryDir shipped, user, elsewhere;
+        const QString previous = QDir::currentPath();
+        for (const char *name : {"mates1.txt", "mates2.txt"}) {
+            QFile out(shipped.filePath(name));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("shipped");
+        }
+        {
+            QFile mine(user.filePath("mates1.txt"));
+            QVERIFY(mine.open(QIODevice::WriteOnly));
+            mine.write("my progress");
+        }
+        const QString chosen = DataFolder::choose(elsewhere.path(), user.path(), shipped.path());
+        QCOMPARE(chosen, QDir(user.path()).absolutePath());
+        QCOMPARE(QDir::currentPath(), chosen);
+        QFile mine(user.filePath("mates1.txt")), copied(user.filePath("mates2.txt"));
+        QVERIFY(mine.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("my progress"));
+        QCOMPARE(copied.readAll(), QByteArray("shipped"));
+        // A folder that holds the collections is kept as it is.
+        QVERIFY(DataFolder::choose(user.path(), elsewhere.path(), shipped.path()).isEmpty());
+        QDir::setCurrent(previous);
+    }
+
+    void catalogue()
+    {
+        QCOMPARE(Catalogue::buttonCaption(10), QString(" Kings Indian 2"));
+        QCOMPARE(QString(Catalogue::byCaption(" Kings Indian 2 ")->gameName), QString("kingsIndian2"));
+        QVERIFY(!Catalogue::byCaption("Chess960"));
+        int black = 0, mates = 0;
+        for (int i = 0; i < Catalogue::Count; ++i) {
+            QCOMPARE(Catalogue::entries()[i].index, i);
+            black += Catalogue::entries()[i].blackSide;
+            mates += Catalogue::entries()[i].mates;
+        }
+        QCOMPARE(black, 4);
+        QCOMPARE(mates, 3);
+    }
+};
+
+QTEST_MAIN(TestCollections)
+#include "tst_collections.moc"
