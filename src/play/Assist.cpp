@@ -13,17 +13,14 @@ void Assist::simulatePress()
 bool Assist::atLineEnd() const
 {
     const auto &s = m_d.s;
-    if (s.LineEnded == -1)
+    if (s.LineEnded == -1 || s.MoveIndex >= DrillState::MoveListSize)
         return true;
-    if (s.MoveIndex >= DrillState::MoveListSize)
-        return true;
-    // Before the first move the index rests on 0, which is not an entry of the line.
-    if (s.MoveIndex >= 1) {
-        const QString current = s.MoveList[s.MoveIndex].trimmed();
-        if (current == QLatin1String("0") || current.isEmpty())
-            return true;
-    }
-    return s.MoveList[s.MoveIndex + 1].trimmed().isEmpty();
+    // Before the first move the index rests on 0, which is not an entry of the line. A blank
+    // entry where the user's move is due is met by the next press, which ends the line.
+    if (s.MoveIndex < 1)
+        return false;
+    const QString current = s.MoveList[s.MoveIndex].trimmed();
+    return current == QLatin1String("0") || current.isEmpty();
 }
 
 void Assist::cmdShowMeClick()

@@ -15,7 +15,7 @@ public:
     void cmdReplayClick();
     void ReplayMoves();
 
-    // True while the next entry of the line cannot be played (terminator, blank or past the end).
+    // True when a Finish or Replay loop must stop: the line is over or its terminator reached.
     bool atLineEnd() const;
 
 private:
