@@ -6,7 +6,7 @@
 Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QString programFolder)
     : ui(ui_), settings(settings_), board(sets), glide(*this), talk(*this),
       sound(*this, std::move(programFolder)), scores(*this), nav(*this), catalogue(*this), judge(*this),
-      assist(*this)
+      assist(*this), recorder(*this, sets.palette())
 {
 }
 

@@ -10,6 +10,7 @@
 #include "feedback/Talk.h"
 #include "play/Assist.h"
 #include "play/MoveJudge.h"
+#include "recorder/Recorder.h"
 #include "scores/ScoreKeeper.h"
 
 class UserInterface;
@@ -36,6 +37,7 @@ public:
     Catalogue catalogue;
     MoveJudge judge;
     Assist assist;
+    Recorder recorder;
 
     // Window life: the load after the host checks, and every activation.
     void load();

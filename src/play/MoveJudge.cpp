@@ -11,6 +11,10 @@ void MoveJudge::PicBoardMouseDown(int Button, int /*Shift*/, float X, float Y)
 {
     auto &s = m_d.s;
     s.LastButton = qint16(Button);
+    if (m_d.recorder.PaletteOpen == 1) {
+        m_d.recorder.pickFromPalette(X, Y);
+        return;
+    }
     const bool play = s.EditMode != 1 && s.RecordMode != 1;
     if (play) {
         if (s.AnimationBusy == 1 || s.ReplyBusy == -1 || m_judging)
@@ -30,8 +34,10 @@ void MoveJudge::PicBoardMouseDown(int Button, int /*Shift*/, float X, float Y)
     s.ClickRow = qint16(square->row);
     ++s.TryCount;
     m_d.sound.PlayGoodSound();
-    if (!play)
-        return; // the recorder takes its presses elsewhere
+    if (!play) {
+        m_d.recorder.boardPress(X, Y); // edit and record modes place and move pieces
+        return;
+    }
     m_judging = true;
     judge();
     m_judging = false;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "BoardWidget.h"
+#include "DialogWiring.h"
 #include "ProgressGrid.h"
 #include "QtUserInterface.h"
 #include "SoundDialog.h"
@@ -67,6 +68,8 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
             b->show();
         }
     }
+
+    wireDialogs(*this);
 
     // Focus moving here from another of our own windows counts as an activation;
     // coming back from another program does not.
@@ -196,7 +199,6 @@ void MainWindow::sendToTray()
             QApplication::processEvents();
             m_drill->board.RedrawBoard();
             m_drill->ui.showBoard(m_drill->board.PicBoard);
-            activate();
         });
     }
     m_tray->show();

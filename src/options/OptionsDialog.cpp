@@ -1,0 +1,167 @@
+#include "OptionsDialog.h"
+
+#include "SpeedFrame.h"
+#include "board/PieceSet.h"
+#include "board/Surface.h"
+#include "core/Drill.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserInterface.h"
+#include "shell/MainWindowLayout.h"
+#include "DialogFont.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+void SaveBoardColor(Drill &drill, int NewColor)
+{
+    drill.settings.saveColor(NewColor);
+    drill.GetBoardColor();
+    drill.DrawRollUpBoard();
+    drill.ShowCBoard();
+}
+
+std::optional<QColor> askColor(QWidget *parent)
+{
+    const QColor color = QColorDialog::getColor(Qt::white, parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+// A white king of the set on a white square, as the button's face.
+static QIcon setSample(const PieceSets &sets, const QString &name)
+{
+    const PieceSet *set = sets.byName(name);
+    const PieceSet::Picture *king = set ? set->forCode(QLatin1Char('c')) : nullptr;
+    QImage face = Surface::make(46, 46);
+    Surface::fill(face, 0, 0, 45, 45, qRgb(255, 255, 255));
+    if (king && !king->isNull()) {
+        Surface::blit(face, 0, 0, king->mask, 1, 1, 46, 46, Surface::Mode::And);
+        Surface::blit(face, 0, 0, king->sprite, 1, 1, 46, 46, Surface::Mode::Xor);
+    }
+    return QIcon(QPixmap::fromImage(face));
+}
+
+OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chooseColor(askColor), m_d(drill)
+{
+    setObjectName(QStringLiteral("frmGetOptions"));
+    setFont(dialogFont());
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+    setFixedSize(tw(3405), tw(2385));
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setGeometry(0, 0, tw(3375), tw(2355));
+    // Places on the pages are measured from the tab control's top, above the tab row.
+    const int top = m_tabs->tabBar()->sizeHint().height() + 1;
+    auto page = [this](const QString &caption) {
+        auto *w = new QWidget;
+        m_tabs->addTab(w, caption);
+        return w;
+    };
+    QWidget *colors = page(QStringLiteral("Colors"));
+    QWidget *speed = page(QStringLiteral("Speed"));
+    QWidget *hinter = page(QStringLiteral("Hinter"));
+    QWidget *pieces = page(QStringLiteral("Pieces"));
+
+    auto *frame2 = new QGroupBox(QStringLiteral("Board Color"), colors);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(tw(180), tw(600) - top, tw(2235), tw(1575));
+    auto *change = new QPushButton(QStringLiteral("&Change Board Color"), colors);
+    change->setObjectName(QStringLiteral("Command1"));
+    change->setGeometry(tw(360), tw(960) - top, tw(1755), tw(375));
+    auto *standard = new QPushButton(QStringLiteral("&Set to Default Color"), colors);
+    standard->setObjectName(QStringLiteral("Command2"));
+    standard->setGeometry(tw(360), tw(1500) - top, tw(1755), tw(375));
+
+    m_speed = new SpeedFrame(drill, "Label1", speed);
+    m_speed->move(tw(120), tw(600) - top);
+
+    auto *frame3 = new QGroupBox(QStringLiteral("Hint Square"), hinter);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setGeometry(tw(360), tw(600) - top, tw(2235), tw(1575));
+    m_hideTalk = new QCheckBox(QStringLiteral("&Hide Talking Box"), frame3);
+    m_hideTalk->setObjectName(QStringLiteral("Check1"));
+    m_hideTalk->setGeometry(tw(300), tw(540), tw(1575), tw(255));
+
+    const PieceSets sets;
+    const QString names[] = {QStringLiteral("Standard"), QStringLiteral("Merrowind")};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(pieces);
+        b->setObjectName(QStringLiteral("cmdPieces_%1").arg(i));
+        b->setToolTip(names[i]);
+        b->setGeometry(tw(i == 0 ? 720 : 1680), tw(960) - top, tw(855), tw(855));
+        b->setIcon(setSample(sets, names[i]));
+        b->setIconSize(QSize(46, 46));
+        connect(b, &QPushButton::clicked, this, [this, name = names[i]] { m_d.board.ChessSet = name; });
+    }
+
+    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setGeometry(tw(2640), tw(1800), tw(615), tw(375));
+    close->raise();
+
+    connect(change, &QPushButton::clicked, this, &OptionsDialog::changeColor);
+    connect(standard, &QPushButton::clicked, this, &OptionsDialog::setDefaultColor);
+    connect(m_hideTalk, &QCheckBox::clicked, this, [this] {
+        SaveTalkSetting();
+        m_d.talk.SetTalkDisplay();
+    });
+    connect(close, &QPushButton::clicked, this, &OptionsDialog::closeDialog);
+
+    m_tabs->setCurrentIndex(0);
+    m_speed->showPause();
+    SetTalkSettingDisplay();
+}
+
+void OptionsDialog::SaveTalkSetting()
+{
+    const QString flag = m_hideTalk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    m_d.settings.saveTalk(flag);
+    m_d.s.TalkFlag = qint16(flag.toInt());
+}
+
+void OptionsDialog::SaveSetOption()
+{
+    m_d.settings.savePieces(m_d.board.ChessSet);
+}
+
+void OptionsDialog::SetTalkSettingDisplay()
+{
+    m_hideTalk->setChecked(m_d.s.TalkFlag == 1);
+}
+
+void OptionsDialog::changeColor()
+{
+    const auto color = chooseColor(this);
+    if (!color)
+        return;
+    closeWithColor(int(Surface::toStored(color->rgb())));
+}
+
+void OptionsDialog::setDefaultColor()
+{
+    closeWithColor(DefaultColor);
+}
+
+void OptionsDialog::closeWithColor(int color)
+{
+    // The main window repaints without the dialog over it before the new colour is drawn.
+    hide();
+    m_d.ui.processEvents();
+    SaveBoardColor(m_d, color);
+    done(QDialog::Accepted);
+}
+
+void OptionsDialog::closeDialog()
+{
+    m_speed->applyPause();
+    SaveSetOption();
+    done(QDialog::Accepted);
+}

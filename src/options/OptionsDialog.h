@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class Drill;
+class SpeedFrame;
+class QCheckBox;
+class QTabWidget;
+
+// frmGetOptions: board colour, drag speed, the talking box and the piece set on
+// four tabs. The check box and the colour buttons act at once (a colour button
+// also closes the dialog, dropping an edited speed and an unsaved piece set);
+// the speed and the piece set are stored by "&Close".
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OptionsDialog(Drill &drill, QWidget *parent = nullptr);
+
+    // The colour chooser; empty when the user cancels. Tests replace it.
+    std::function<std::optional<QColor>(QWidget *parent)> chooseColor;
+
+    void SaveTalkSetting();
+    void SaveSetOption();
+    void SetTalkSettingDisplay();
+
+    static constexpr int DefaultColor = 10079436;
+
+    // There is no control box: Escape and the window manager's close do nothing.
+    void reject() override {}
+
+private:
+    void changeColor();
+    void setDefaultColor();
+    void closeWithColor(int color);
+    void closeDialog();
+
+    Drill &m_d;
+    QTabWidget *m_tabs;
+    SpeedFrame *m_speed;
+    QCheckBox *m_hideTalk;
+};
+
+// Stores the board colour, reads it back and redraws the board with it.
+void SaveBoardColor(Drill &drill, int NewColor);
+
+// Qt's own colour chooser, starting from its default colour.
+std::optional<QColor> askColor(QWidget *parent);

@@ -1,0 +1,27 @@
+#include "SpeedDialog.h"
+
+#include "SpeedFrame.h"
+#include "shell/MainWindowLayout.h"
+#include "DialogFont.h"
+
+#include <QPushButton>
+
+SpeedDialog::SpeedDialog(Drill &drill, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmGetSpeed"));
+    setFont(dialogFont());
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+    setFixedSize(tw(3405), tw(2385));
+    m_speed = new SpeedFrame(drill, "Label2", this);
+    m_speed->move(tw(480), tw(240));
+    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setGeometry(tw(2640), tw(1920), tw(615), tw(375));
+    connect(close, &QPushButton::clicked, this, [this] {
+        m_speed->applyPause();
+        accept();
+    });
+    m_speed->showPause();
+}

@@ -1,0 +1,53 @@
+#include "SpeedFrame.h"
+
+#include "SpeedText.h"
+#include "core/Drill.h"
+#include "shell/MainWindowLayout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+static QPushButton *speedButton(QWidget *parent, const char *name, const QString &caption, int left)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(tw(left), tw(960), tw(735), tw(375));
+    return button;
+}
+
+SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
+    : QGroupBox(QStringLiteral("Piece Drag Speed"), parent), m_d(drill)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    resize(tw(2415), tw(1515));
+    auto *label = new QLabel(QStringLiteral("Seconds to wait"), this);
+    label->setObjectName(QLatin1String(labelName));
+    label->setGeometry(tw(600), tw(360), tw(1335), tw(255));
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("txtDragSpeed"));
+    m_text->setGeometry(tw(600), tw(600), tw(1215), tw(285));
+    auto *faster = speedButton(this, "cmdFaster", QStringLiteral("&Faster"), 120);
+    auto *slower = speedButton(this, "cmdSlower", QStringLiteral("&Slower"), 840);
+    auto *standard = speedButton(this, "cmdSetDefault", QStringLiteral("&Default"), 1560);
+
+    connect(faster, &QPushButton::clicked, this,
+            [this] { m_text->setText(SpeedText::faster(m_text->text(), m_d.s.Pausetime)); });
+    connect(slower, &QPushButton::clicked, this,
+            [this] { m_text->setText(SpeedText::slower(m_text->text(), m_d.s.Pausetime)); });
+    connect(standard, &QPushButton::clicked, this, [this] {
+        m_d.glide.SetGameSpeed();
+        showPause();
+    });
+}
+
+void SpeedFrame::showPause()
+{
+    m_text->setText(SpeedText::fromPause(m_d.s.Pausetime));
+}
+
+void SpeedFrame::applyPause()
+{
+    m_d.s.Pausetime = SpeedText::closing(m_text->text(), m_d.s.Pausetime);
+    m_d.SaveSpeedOption(m_d.s.Pausetime);
+}

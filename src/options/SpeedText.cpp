@@ -1,0 +1,79 @@
+#include "SpeedText.h"
+
+#include "platform/TextNumber.h"
+
+#include <QLocale>
+#include <cfloat>
+#include <cmath>
+
+namespace SpeedText {
+
+std::optional<double> read(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value) || value < 0.0 || value > double(FLT_MAX))
+        return std::nullopt;
+    return value == 0.0 ? 0.0 : value; // no "-0"
+}
+
+QString plainDecimal(const QString &text)
+{
+    const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e < 0)
+        return text;
+    QString mantissa = text.left(e);
+    const int exponent = text.mid(e + 1).toInt();
+    QString sign;
+    if (mantissa.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        mantissa.remove(0, 1);
+    }
+    qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        point = mantissa.size();
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    qsizetype newPoint = point + exponent;
+    if (newPoint <= 0) {
+        digits.prepend(QString(-newPoint, QLatin1Char('0')));
+        newPoint = 0;
+    } else if (newPoint > digits.size()) {
+        digits.append(QString(newPoint - digits.size(), QLatin1Char('0')));
+    }
+    QString whole = digits.left(newPoint), fraction = digits.mid(newPoint);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return sign + whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+}
+
+QString fromPause(float seconds) { return plainDecimal(floatToText(seconds)); }
+
+QString fromSum(double seconds) { return plainDecimal(QString::number(seconds, 'g', 15)); }
+
+static double start(const QString &text, float current)
+{
+    return read(text).value_or(double(current));
+}
+
+QString faster(const QString &text, float current)
+{
+    const double value = start(text, current) - Step;
+    const QString shown = fromSum(value);
+    return read(shown) ? shown : fromSum(Smallest);
+}
+
+QString slower(const QString &text, float current)
+{
+    return fromSum(start(text, current) + Step);
+}
+
+float closing(const QString &text, float current)
+{
+    const auto value = read(text);
+    return value ? float(*value) : current;
+}
+
+} // namespace SpeedText

@@ -1,0 +1,54 @@
+#include "PrintBoard.h"
+
+#include "board/Surface.h"
+#include "core/Drill.h"
+#include "platform/UserInterface.h"
+
+namespace PrintBoard {
+
+void paintPrintSquares(QImage &picBack, const QImage &tile)
+{
+    // Dark squares have an odd column + row; the tiles at x or y = 368 fall on the
+    // board's one-pixel right edge or below it, and the clipping takes care of them.
+    for (int x : {46, 138, 230, 322})
+        for (int y : {0, 92, 184, 276, 368})
+            Surface::blit(picBack, x, y, tile, 0, 0, 46, 46, Surface::Mode::Copy);
+    for (int x : {0, 92, 184, 276, 368})
+        for (int y : {46, 138, 230, 322})
+            Surface::blit(picBack, x, y, tile, 0, 0, 46, 46, Surface::Mode::Copy);
+}
+
+QImage capturePrintPixels(const QImage &picWork)
+{
+    QImage table(TableSize, TableSize, QImage::Format_RGB32);
+    table.fill(Qt::white);
+    const int w = std::min(picWork.width(), TableSize), h = std::min(picWork.height(), TableSize);
+    for (int y = 1; y < h; ++y)
+        for (int x = 1; x < w; ++x)
+            table.setPixel(x, y, picWork.pixel(x, y));
+    return table;
+}
+
+QImage previewPicture(const QImage &printPixels, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const int w = std::min(size.width(), printPixels.width()), h = std::min(size.height(), printPixels.height());
+    for (int y = 1; y < h; ++y)
+        for (int x = 1; x < w; ++x)
+            picture.setPixel(x, y, printPixels.pixel(x, y));
+    return picture;
+}
+
+void mnuPrintClick(Drill &drill, const QImage &tile, const std::function<void()> &openPreview)
+{
+    paintPrintSquares(drill.board.picBack, tile);
+    drill.ShowCBoard();
+    drill.ui.processEvents();
+    openPreview();
+    drill.GetBoardColor();
+    drill.DrawRollUpBoard();
+    drill.ShowCBoard();
+}
+
+} // namespace PrintBoard

@@ -1,0 +1,148 @@
+#include "PrintPreview.h"
+
+#include "PrintBoard.h"
+#include "shell/MainWindowLayout.h"
+#include "options/DialogFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+
+bool askPrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+static void centreOn(QWidget *window, QWidget *owner)
+{
+    if (!owner)
+        return;
+    const QRect area = owner->window()->frameGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+PrintPreview::PrintPreview(const QImage &picWork, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_printPixels(PrintBoard::capturePrintPixels(picWork)),
+      m_printer(QPrinter::HighResolution)
+{
+    setObjectName(QStringLiteral("frmPrintPreview"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setFont(dialogFont());
+    resize(tw(7995), tw(5895));
+    centreOn(this, parent);
+    choosePrinter = [this](QPrinter &printer) { return askPrinter(printer, this); };
+    report = [this](const QString &message) {
+        QMessageBox::information(this, QStringLiteral("Brennolix"), message);
+    };
+
+    m_pictureBox = new QLabel(this);
+    m_pictureBox->setObjectName(QStringLiteral("Picture1"));
+    m_pictureBox->setGeometry(tw(120), tw(120), tw(5535), tw(5535));
+    auto *print = new QPushButton(QStringLiteral("&Print"), this);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    print->setGeometry(tw(5880), tw(360), tw(1695), tw(735));
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(tw(5880), tw(1200), tw(1695), tw(735));
+    connect(print, &QPushButton::clicked, this, &PrintPreview::print);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+PrintPreview::~PrintPreview() = default;
+
+bool PrintPreview::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        refresh();
+    return handled;
+}
+
+void PrintPreview::refresh()
+{
+    m_picture = PrintBoard::previewPicture(m_printPixels, m_pictureBox->size());
+    m_pictureBox->setPixmap(QPixmap::fromImage(m_picture));
+    QApplication::processEvents();
+    if (!m_picture.save(QLatin1String(BitmapName), "BMP") && !m_saveReported) {
+        m_saveReported = true; // once: the message box itself brings the next activation
+        report(QStringLiteral("The print picture could not be saved as \"%1\" in %2. The picture shown here "
+                              "will be printed instead.")
+                   .arg(QLatin1String(BitmapName), QDir::toNativeSeparators(QDir::currentPath())));
+    }
+}
+
+void PrintPreview::print()
+{
+    m_pages = 0;
+    if (!choosePrinter(m_printer)) {
+        close();
+        return;
+    }
+    // One page per copy is printed here, so the printer must not multiply them again.
+    const int copies = std::max(1, m_printer.copyCount());
+    m_printer.setCopyCount(1);
+    QPainter painter;
+    bool readReported = false;
+    for (int copy = 0; copy < copies; ++copy) {
+        hide();
+        QApplication::processEvents();
+        QImage picture{QString::fromLatin1(BitmapName)};
+        if (picture.isNull()) {
+            picture = m_picture;
+            if (!readReported) {
+                readReported = true;
+                report(QStringLiteral("The print picture \"%1\" could not be read. The picture held in memory "
+                                      "is printed instead.")
+                           .arg(QLatin1String(BitmapName)));
+            }
+        }
+        auto *pad = new PrintPad(picture, parentWidget());
+        pad->show();
+        QApplication::processEvents();
+        // Errors on a page are not reported: the next copy is still tried.
+        if (painter.isActive() ? m_printer.newPage() : painter.begin(&m_printer)) {
+            pad->printPage(painter, m_printer);
+            ++m_pages;
+        }
+        pad->close();
+        delete pad;
+        unsetCursor();
+    }
+    if (painter.isActive())
+        painter.end();
+    close();
+}
+
+PrintPad::PrintPad(const QImage &picture, QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_picture(picture)
+{
+    setObjectName(QStringLiteral("frmPrintPad"));
+    setWindowTitle(QStringLiteral("Print"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    resize(tw(7605), tw(6570));
+    centreOn(this, owner);
+}
+
+void PrintPad::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}
+
+void PrintPad::printPage(QPainter &painter, QPrinter &printer)
+{
+    QImage image(size(), QImage::Format_RGB32);
+    render(&image);
+    // Screen pixels to printer dots, so the diagram has the size it has on the screen.
+    const double scale = double(printer.resolution()) / double(logicalDpiX());
+    painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+}

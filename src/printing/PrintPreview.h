@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QPrinter>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+// frmPrintPreview: the print-style board as it was when "&Print" was chosen.
+// Every activation repaints the picture from the captured pixels and writes it
+// to "puzzle.bmp" in the current folder; "&Print" asks for a printer and prints
+// one page per copy through the print pad. A bitmap that cannot be written or
+// read is reported once, and the picture held in memory is printed instead.
+class PrintPreview : public QWidget {
+    Q_OBJECT
+public:
+    PrintPreview(const QImage &picWork, QWidget *parent);
+    ~PrintPreview() override;
+
+    static constexpr const char *BitmapName = "puzzle.bmp";
+
+    // Asks for the printer and the copies; false for a cancel. Tests replace it.
+    std::function<bool(QPrinter &printer)> choosePrinter;
+    // Shows a problem to the user. Tests replace it.
+    std::function<void(const QString &message)> report;
+
+    QPrinter &printer() { return m_printer; }
+    QImage picture() const { return m_picture; }
+    // Pages sent to the printer by the last "&Print".
+    int pagesPrinted() const { return m_pages; }
+
+    // The activation: repaint from the captured pixels and save the bitmap.
+    void refresh();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void print();
+
+    QImage m_printPixels;
+    QImage m_picture;
+    QLabel *m_pictureBox;
+    QPrinter m_printer;
+    bool m_saveReported = false;
+    int m_pages = 0;
+};
+
+// frmPrintPad: a borderless window with the saved picture at its top left that
+// prints its own image as one page.
+class PrintPad : public QWidget {
+    Q_OBJECT
+public:
+    PrintPad(const QImage &picture, QWidget *owner);
+    // Draws the window's image on the page at its top left, at its size on the screen.
+    void printPage(QPainter &painter, QPrinter &printer);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
+
+bool askPrinter(QPrinter &printer, QWidget *parent);

@@ -1,0 +1,131 @@
+#include "DialogWiring.h"
+
+#include "MainWindow.h"
+#include "about/AboutBox.h"
+#include "core/Drill.h"
+#include "help/FeedbackFrame.h"
+#include "options/OptionsDialog.h"
+#include "options/SpeedDialog.h"
+#include "printing/PrintBoard.h"
+#include "printing/PrintPreview.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// The windows that live beside the main window, one of each at a time.
+class DialogHost : public QObject {
+public:
+    explicit DialogHost(MainWindow &window) : QObject(&window), m_w(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    void print()
+    {
+        Drill &d = m_w.drill();
+        PrintBoard::mnuPrintClick(d, m_sets.printGrid(), [this, &d] {
+            auto *preview = new PrintPreview(d.board.picWork, &m_w);
+            preview->setAttribute(Qt::WA_DeleteOnClose);
+            preview->show();
+            preview->activateWindow();
+            preview->refresh(); // the first activation, whatever the window manager does
+        });
+    }
+
+    void speed()
+    {
+        SpeedDialog dialog(m_w.drill(), &m_w);
+        dialog.exec();
+        redraw();
+    }
+
+    void options()
+    {
+        OptionsDialog dialog(m_w.drill(), &m_w);
+        dialog.exec();
+        redraw();
+    }
+
+    void feedback()
+    {
+        if (!m_frame)
+            m_frame = new FeedbackFrame(m_w.drill().settings, &m_w);
+        m_frame->setAddress(feedbackPageAddress());
+        if (!m_frame->isVisible()) {
+            m_frame->showMaximized();
+            m_frame->activateWindow();
+        }
+    }
+
+    void about()
+    {
+        if (!m_about) {
+            m_about = new AboutBox(&m_w);
+            m_about->setAttribute(Qt::WA_DeleteOnClose);
+            m_about->move(m_w.frameGeometry().center() - QPoint(m_about->width() / 2, m_about->height() / 2));
+        }
+        m_about->show();
+        m_about->raise();
+        m_about->activateWindow();
+    }
+
+    void save()
+    {
+        if (m_w.drill().recorder.cmdSaveClick())
+            m_w.close();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The program is ending: the feedback frame closes without keeping its place.
+        if (watched == &m_w && event->type() == QEvent::Close && m_frame)
+            m_frame->setProgramEnding();
+        return false;
+    }
+
+private:
+    void redraw()
+    {
+        m_w.drill().DrawRollUpBoard();
+        m_w.drill().ShowCBoard();
+    }
+
+    MainWindow &m_w;
+    PieceSets m_sets;
+    QPointer<FeedbackFrame> m_frame;
+    QPointer<AboutBox> m_about;
+};
+
+} // namespace
+
+void wireDialogs(MainWindow &window)
+{
+    auto *host = new DialogHost(window);
+    auto connectItem = [&](const char *name, auto slot) {
+        if (QAction *action = window.menuBar()->findChild<QAction *>(QLatin1String(name)))
+            QObject::connect(action, &QAction::triggered, host, slot);
+    };
+    connectItem("mnuPrint", [host] { host->print(); });
+    connectItem("mnuSpeed", [host] { host->speed(); });
+    connectItem("mnuOptions", [host] { host->options(); });
+    connectItem("mnuHelp", [&window] { showHelpReminder(&window); });
+    connectItem("mnuFeedBack", [host] { host->feedback(); });
+    connectItem("mnuAbout", [host] { host->about(); });
+
+    const MainControls &c = window.controls();
+    Drill &d = window.drill();
+    QObject::connect(c.cmdEditBoard, &QPushButton::clicked, host, [&d] { d.recorder.cmdEditBoardClick(); });
+    QObject::connect(c.Command1, &QPushButton::clicked, host, [&d] { d.recorder.Command1Click(); });
+    QObject::connect(c.cmdSave, &QPushButton::clicked, host, [host] { host->save(); });
+    // In the authoring mode the three buttons are shown; side by side they do not cover each other.
+    if (!c.cmdEditBoard->isHidden()) {
+        c.cmdEditBoard->setGeometry(0, c.cmdEditBoard->y(), 60, 25);
+        c.Command1->setGeometry(62, c.cmdEditBoard->y(), 60, 25);
+        c.cmdSave->setGeometry(124, c.cmdEditBoard->y(), 60, 25);
+    }
+}
