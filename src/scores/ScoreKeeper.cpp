@@ -132,6 +132,11 @@ void ScoreKeeper::StartAfterReset()
     m_d.ui.processEvents();
     Delay(1.0f);
     m_d.s.MoveIndex = 0;
+    // A line finished before the reset must not carry over: the first press after
+    // it is judged against puzzle 1, never taken as the continue press.
+    m_d.s.LineEnded = 0;
+    if (m_d.s.FinishCaption == QLatin1String("&Next"))
+        m_d.setFinishCaption(QStringLiteral("&Finish for me..."));
     m_d.nav.SetGame();
     m_d.nav.ActivateGame();
     m_d.nav.LoadChess();

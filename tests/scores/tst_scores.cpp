@@ -126,6 +126,19 @@ private Q_SLOTS:
         QCOMPARE(f->s().Board.at(7, 1), QChar('c'));
     }
 
+    void resetAfterAFinishedLineStartsAfresh()
+    {
+        auto f = started();
+        f->drill->assist.cmdAutoFinishClick();
+        QCOMPARE(f->s().LineEnded, qint16(-1));
+        f->ui.tickPerEvent = 0.1;
+        f->drill->scores.mnuResetClick();
+        QCOMPARE(f->ui.finishCaption, QString("&Finish for me..."));
+        f->press(7, 1); // judged against puzzle 1, not taken as "go on"
+        QCOMPARE(f->s().Board.at(7, 1), QChar('c'));
+        QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
+    }
+
     void gridRowsForAFileWithThreeBooks()
     {
         auto f = started(TestCollection::file({Lines::puzzle1(' '), Lines::puzzle2('X'),

@@ -33,6 +33,8 @@ public:
     double tickPerEvent = 0.0;
     int eventRuns = 0;
     std::function<void()> onProcessEvents;
+    // A real clock for measurements; tests leave it empty and move `clock` by hand.
+    std::function<double()> clockSource;
 
     void setText(Label label, const QString &text) override
     {
@@ -92,7 +94,7 @@ public:
             hook();
         }
     }
-    double now() override { return clock; }
+    double now() override { return clockSource ? clockSource() : clock; }
     void repaintWindow() override {}
 
     QString talk() const { return texts.value(Label::Talk); }

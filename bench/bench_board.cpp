@@ -1,0 +1,128 @@
+// Board drawing and one press, measured against the plain copies they must make.
+//   build/bench/bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include "DrillFixture.h"
+#include "Lines.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+std::unique_ptr<DrillFixture> startedDrill()
+{
+    auto f = std::make_unique<DrillFixture>();
+    f->write("mates1.txt", Lines::collection());
+    f->start();
+    return f;
+}
+
+// The bytes a redraw must move at the least: picBack to picWork, picWork to PicBoard.
+void BM_MemcpyTwoSurfaces(benchmark::State &state)
+{
+    const size_t bytes = size_t(369) * 367 * 4;
+    std::vector<char> a(bytes, 1), b(bytes), c(bytes);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), bytes);
+        std::memcpy(c.data(), b.data(), bytes);
+        benchmark::DoNotOptimize(c.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes) * 2);
+}
+BENCHMARK(BM_MemcpyTwoSurfaces);
+
+void BM_ShowCBoard(benchmark::State &state)
+{
+    auto f = startedDrill();
+    for (auto _ : state) {
+        f->drill->board.ShowCBoard(f->s().Board, false);
+        benchmark::DoNotOptimize(f->drill->board.PicBoard.constBits());
+    }
+}
+BENCHMARK(BM_ShowCBoard);
+
+// The bytes the square paint must fill: four surfaces.
+void BM_MemsetFourSurfaces(benchmark::State &state)
+{
+    const size_t bytes = size_t(369) * 367 * 4;
+    std::vector<char> s[4] = {std::vector<char>(bytes), std::vector<char>(bytes), std::vector<char>(bytes),
+                              std::vector<char>(bytes)};
+    for (auto _ : state) {
+        for (auto &v : s)
+            std::memset(v.data(), 0x7f, bytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemsetFourSurfaces);
+
+void BM_DrawRollUpBoard(benchmark::State &state)
+{
+    auto f = startedDrill();
+    for (auto _ : state) {
+        f->drill->board.DrawRollUpBoard();
+        benchmark::DoNotOptimize(f->drill->board.picBack.constBits());
+    }
+}
+BENCHMARK(BM_DrawRollUpBoard);
+
+// From the press to "Good!" and the end of the judgement, with Pausetime 0: the
+// glides' frames are composed but never wait. The collection file is rewritten
+// only on a miss, so a right press writes nothing.
+void BM_RightPress(benchmark::State &state)
+{
+    auto f = startedDrill();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f->s().MoveIndex = 0;
+        f->drill->nav.LoadChess();
+        state.ResumeTiming();
+        f->press(7, 1);
+    }
+}
+BENCHMARK(BM_RightPress);
+
+// A miss: stored at once (whole-file rewrite), then the right move played.
+void BM_MissedPress(benchmark::State &state)
+{
+    auto f = startedDrill();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f->s().MoveIndex = 0;
+        f->drill->nav.LoadChess();
+        state.ResumeTiming();
+        f->press(4, 4);
+    }
+}
+BENCHMARK(BM_MissedPress);
+// A 32-frame glide (the calibration's rook) with Pausetime p on the real clock:
+// the report's "overshoot_ms" is how much longer than 32 p it takes.
+void BM_Glide32Frames(benchmark::State &state)
+{
+    auto f = startedDrill();
+    const float pause = float(state.range(0)) / 1000.0f;
+    QElapsedTimer timer;
+    timer.start();
+    f->ui.clockSource = [&timer] { return double(timer.nsecsElapsed()) / 1e9; };
+    double overshoot = 0.0;
+    for (auto _ : state) {
+        f->s().Pausetime = pause;
+        const double t0 = f->ui.now();
+        f->drill->glide.MovePiece(1, 1, 8, 1, 'r');
+        overshoot += f->ui.now() - t0 - 32.0 * pause;
+    }
+    state.counters["overshoot_ms"] = 1000.0 * overshoot / double(state.iterations());
+}
+BENCHMARK(BM_Glide32Frames)->Arg(0)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
