@@ -53,9 +53,13 @@ QString fromPause(float seconds) { return plainDecimal(floatToText(seconds)); }
 
 QString fromSum(double seconds) { return plainDecimal(QString::number(seconds, 'g', 15)); }
 
+// The number in the box, or else the pause in use as the box would show it
+// (0.002, not the float's 0.0020000000949949).
 static double start(const QString &text, float current)
 {
-    return read(text).value_or(double(current));
+    if (const auto value = read(text))
+        return *value;
+    return read(fromPause(current)).value_or(0.0);
 }
 
 QString faster(const QString &text, float current)

@@ -1,0 +1,291 @@
+#include "DrillFixture.h"
+#include "Lines.h"
+#include "options/OptionsDialog.h"
+#include "options/SpeedDialog.h"
+#include "options/SpeedText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+// The two options dialogs over a drill with the recording fake, driven through
+// their controls; the settings file is checked byte for byte.
+class TestOptions : public QObject {
+    Q_OBJECT
+
+    static std::unique_ptr<DrillFixture> started(float pause = 0.0106f)
+    {
+        auto f = std::make_unique<DrillFixture>();
+        f->write("mates1.txt", Lines::collection());
+        f->start();
+        f->s().Pausetime = pause;
+        return f;
+    }
+    template <typename T> static T *child(QWidget &w, const char *name)
+    {
+        T *c = w.findChild<T *>(QLatin1String(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+    static void click(QWidget &w, const char *name) { QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton); }
+    static QString speedText(QWidget &w) { return child<QLineEdit>(w, "txtDragSpeed")->text(); }
+    static QByteArray settingsFile(DrillFixture &f)
+    {
+        f.store->sync();
+        return f.read("settings.ini");
+    }
+    // A dark square's colour on the board as shown (b8: column 2, row 1).
+    static QRgb darkSquare(DrillFixture &f) { return f.ui.board.pixel(46 + 23, 5) & 0xFFFFFF; }
+
+private Q_SLOTS:
+    void speedTexts_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("pause");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("faster to zero stays") << "faster" << "0.0005" << 1.0f << "0";
+        QTest::newRow("faster below zero") << "faster" << "0.0003" << 1.0f << "0.000001";
+        QTest::newRow("faster from the smallest") << "faster" << "0.000001" << 1.0f << "0.000001";
+        QTest::newRow("slower sums to 15 digits") << "slower" << "0.0106" << 1.0f << "0.0111";
+        QTest::newRow("slower has no limit") << "slower" << "1000" << 1.0f << "1000.0005";
+        QTest::newRow("faster, text not a number") << "faster" << "fast" << 0.002f << "0.0015";
+        QTest::newRow("slower, empty text") << "slower" << "" << 0.002f << "0.0025";
+        QTest::newRow("slower, negative text") << "slower" << "-1" << 0.002f << "0.0025";
+        QTest::newRow("slower, spaces around") << "slower" << " 0.01 " << 1.0f << "0.0105";
+        QTest::newRow("slower, exponent form") << "slower" << "1e-3" << 1.0f << "0.0015";
+    }
+    void speedTexts()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(float, pause);
+        QFETCH(QString, shown);
+        QCOMPARE(button == "faster" ? SpeedText::faster(text, pause) : SpeedText::slower(text, pause), shown);
+    }
+
+    void numbersReadBackTheSame_data()
+    {
+        QTest::addColumn<float>("pause");
+        for (float v : {0.0001f, 0.0106f, 0.000001f, 1.5e-7f, 0.1f, 3.0f, 123456.7f, 1e20f})
+            QTest::newRow(qPrintable(QString::number(v, 'g', 9))) << v;
+    }
+    void numbersReadBackTheSame()
+    {
+        QFETCH(float, pause);
+        const QString text = SpeedText::fromPause(pause);
+        QVERIFY2(!text.contains('e'), qPrintable(text));
+        QCOMPARE(SpeedText::closing(text, -1.0f), pause);
+        QCOMPARE(floatToText(SpeedText::closing(text, -1.0f)), floatToText(pause));
+        // Every sum shown reads back as the number shown.
+        const QString sum = SpeedText::slower(text, 0.0f);
+        QCOMPARE(SpeedText::fromSum(*SpeedText::read(sum)), sum);
+    }
+
+    void optionsOpenOnTheFirstTabWithTheCurrentValues()
+    {
+        auto f = started();
+        f->s().TalkFlag = 1;
+        OptionsDialog dialog(*f->drill);
+        QCOMPARE(dialog.windowTitle(), QString("Options"));
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        auto *tabs = child<QTabWidget>(dialog, "SSTab1");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i)
+            captions << tabs->tabText(i);
+        QCOMPARE(captions, QStringList({"Colors", "Speed", "Hinter", "Pieces"}));
+        QCOMPARE(speedText(dialog), QString("0.0106"));
+        QVERIFY(child<QCheckBox>(dialog, "Check1")->isChecked());
+        QCOMPARE(child<QWidget>(dialog, "Label1")->property("text").toString(), QString("Seconds to wait"));
+    }
+
+    void closeStoresTheSpeedAndThePieceSet()
+    {
+        auto f = started();
+        OptionsDialog dialog(*f->drill);
+        dialog.show();
+        click(dialog, "cmdSlower");
+        QCOMPARE(speedText(dialog), QString("0.0111"));
+        QCOMPARE(f->s().Pausetime, 0.0106f); // nothing applied before Close
+        click(dialog, "cmdPieces_1");
+        QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
+        QVERIFY(!settingsFile(*f).contains("pieces"));
+        click(dialog, "cmdClose");
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(f->s().Pausetime, 0.0111f);
+        QCOMPARE(f->s().DragSpeed, 0.0111f);
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\npieces=Merrowind\nspeed=0.0111\n"));
+        // The next start-up draws the stored set.
+        f->drill->board.ChessSet.clear();
+        f->drill->GetChessSet();
+        QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
+    }
+
+    void fasterToZeroStoresZeroSoTheSpeedIsCalibratedAgain()
+    {
+        auto f = started(0.0005f);
+        OptionsDialog dialog(*f->drill);
+        dialog.show();
+        click(dialog, "cmdFaster");
+        QCOMPARE(speedText(dialog), QString("0"));
+        click(dialog, "cmdClose");
+        QCOMPARE(f->s().DragSpeed, 0.0f);
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\npieces=Standard\nspeed=0\n"));
+    }
+
+    void closeKeepsThePauseWhenTheTextIsNoNumber()
+    {
+        auto f = started(0.002f);
+        SpeedDialog dialog(*f->drill);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QString("Options"));
+        QVERIFY(dialog.findChild<QWidget *>("Label2"));
+        child<QLineEdit>(dialog, "txtDragSpeed")->setText("quick");
+        click(dialog, "cmdClose");
+        QCOMPARE(f->s().Pausetime, 0.002f);
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\nspeed=0.002\n"));
+    }
+
+    void theSpeedDialogStoresTheSpeedOnly()
+    {
+        auto f = started();
+        f->drill->board.ChessSet = "Merrowind";
+        SpeedDialog dialog(*f->drill);
+        dialog.show();
+        QCOMPARE(speedText(dialog), QString("0.0106"));
+        click(dialog, "cmdFaster");
+        click(dialog, "cmdClose");
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(f->s().Pausetime, 0.0101f);
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\nspeed=0.0101\n"));
+    }
+
+    void defaultCalibratesAndShowsTheNewPause()
+    {
+        auto f = started(0.5f);
+        f->ui.tickPerEvent = 0.001;
+        SpeedDialog dialog(*f->drill);
+        dialog.show();
+        click(dialog, "cmdSetDefault");
+        QVERIFY(f->s().Pausetime < 0.5f);
+        QCOMPARE(speedText(dialog), SpeedText::fromPause(f->s().Pausetime));
+        // The calibration stored what it found; Close stores the same again.
+        QCOMPARE(f->s().DragSpeed, f->s().Pausetime);
+        click(dialog, "cmdClose");
+        QCOMPARE(settingsFile(*f), "[Startup]\nspeed=" + floatToText(f->s().Pausetime).toLatin1() + "\n");
+    }
+
+    void changeColorStoresTheColourAndDropsTheRest()
+    {
+        auto f = started();
+        OptionsDialog dialog(*f->drill);
+        int chooserCalls = 0;
+        dialog.chooseColor = [&](QWidget *) -> std::optional<QColor> {
+            ++chooserCalls;
+            return QColor(10, 20, 30);
+        };
+        dialog.show();
+        child<QLineEdit>(dialog, "txtDragSpeed")->setText("0.5");
+        click(dialog, "cmdPieces_1");
+        click(dialog, "Command1");
+        QCOMPARE(chooserCalls, 1);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(f->s().Pausetime, 0.0106f);
+        // red in the low byte: 30 * 65536 + 20 * 256 + 10
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\ncolor=1971210\nspeed=0.0001\n"));
+        QCOMPARE(f->drill->board.BoardColor, 1971210u);
+        QCOMPARE(darkSquare(*f), qRgb(10, 20, 30) & 0xFFFFFF);
+        // The picked set is drawn now but was not stored.
+        QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
+    }
+
+    void aCancelledChooserChangesNothing()
+    {
+        auto f = started();
+        const QByteArray before = settingsFile(*f);
+        const QRgb square = darkSquare(*f);
+        OptionsDialog dialog(*f->drill);
+        dialog.chooseColor = [](QWidget *) { return std::optional<QColor>(); };
+        dialog.show();
+        click(dialog, "Command1");
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(settingsFile(*f), before);
+        QCOMPARE(darkSquare(*f), square);
+    }
+
+    void qtsOwnChooserGivesTheColour()
+    {
+        auto f = started();
+        OptionsDialog dialog(*f->drill);
+        dialog.show();
+        QString shownFirst;
+        QTimer::singleShot(50, [&] {
+            auto *chooser = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            shownFirst = chooser->currentColor().name();
+            chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            chooser->accept();
+        });
+        click(dialog, "Command1");
+        QCOMPARE(shownFirst, QString("#ffffff")); // its own default, not the board's colour
+        QCOMPARE(f->drill->board.BoardColor, quint32(0x563412));
+    }
+
+    void setToDefaultColorKeepsThePieceSetUnstored()
+    {
+        auto f = started();
+        f->settings->saveColor(255);
+        f->drill->GetBoardColor();
+        OptionsDialog dialog(*f->drill);
+        dialog.show();
+        click(dialog, "cmdPieces_1");
+        click(dialog, "Command2");
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\ncolor=10079436\nspeed=0.0001\n"));
+        QCOMPARE(darkSquare(*f), qRgb(204, 204, 153) & 0xFFFFFF);
+        QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
+        f->drill->GetChessSet(); // the next start-up
+        QCOMPARE(f->drill->board.ChessSet, QString("Standard"));
+    }
+
+    void hideTalkingBoxActsAtOnce()
+    {
+        auto f = started();
+        OptionsDialog dialog(*f->drill);
+        dialog.show();
+        child<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
+        click(dialog, "Check1");
+        QVERIFY(!f->ui.talkVisible);
+        QCOMPARE(f->s().TalkFlag, qint16(1));
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\nspeed=0.0001\ntalk=1\n"));
+        click(dialog, "Check1");
+        QVERIFY(f->ui.talkVisible);
+        QCOMPARE(f->s().TalkFlag, qint16(0));
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\nspeed=0.0001\ntalk=0\n"));
+    }
+
+    void escapeDoesNotCloseEitherDialog()
+    {
+        auto f = started();
+        OptionsDialog options(*f->drill);
+        options.show();
+        QTest::keyClick(&options, Qt::Key_Escape);
+        QVERIFY(options.isVisible());
+        SpeedDialog speed(*f->drill);
+        speed.show();
+        QTest::keyClick(&speed, Qt::Key_Escape);
+        QVERIFY(speed.isVisible());
+    }
+};
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
