@@ -34,6 +34,8 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
     small.setBold(false);
     setFont(small);
     setShowGrid(true);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
     applyLayout();
     connect(this, &QTableWidget::cellPressed, this, [this](int row, int) { Q_EMIT rowPressed(row); });
 }
