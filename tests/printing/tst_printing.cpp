@@ -1,0 +1,207 @@
+#include "DrillFixture.h"
+#include "Lines.h"
+#include "printing/PrintBoard.h"
+#include "printing/PrintPreview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+// The print style, the preview and its bitmap, and pages printed to a PDF.
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+    static std::unique_ptr<DrillFixture> started()
+    {
+        auto f = std::make_unique<DrillFixture>();
+        f->write("mates1.txt", Lines::collection());
+        f->start();
+        return f;
+    }
+    static constexpr QRgb Dot = 0x000000, Light = 0xECE9D8, White = 0xFFFFFF;
+    static QRgb at(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+    // Opens the preview as "&Print" does and returns it.
+    static PrintPreview *openPreview(DrillFixture &f)
+    {
+        PrintPreview *preview = nullptr;
+        PrintBoard::mnuPrintClick(*f.drill, f.sets->printGrid(), [&] {
+            preview = new PrintPreview(f.drill->board.picWork, nullptr);
+            preview->setAttribute(Qt::WA_DeleteOnClose);
+            preview->show();
+            preview->refresh();
+        });
+        return preview;
+    }
+    static void toPdf(PrintPreview &preview, const QString &path, int copies)
+    {
+        preview.choosePrinter = [path, copies](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setCopyCount(copies);
+            return true;
+        };
+    }
+
+private Q_SLOTS:
+    void theTileCoversEveryDarkSquare()
+    {
+        QImage back = Surface::make(369, 367);
+        back.fill(qRgb(1, 2, 3));
+        DrillFixture f;
+        PrintBoard::paintPrintSquares(back, f.sets->printGrid());
+        // b8 (column 1, row 0 from the top-left): white top edge, dots on odd rows and columns.
+        QCOMPARE(at(back, 46, 0), White);
+        QCOMPARE(at(back, 91, 0), White);
+        QCOMPARE(at(back, 47, 1), Dot);
+        QCOMPARE(at(back, 48, 1), Light);
+        QCOMPARE(at(back, 47, 2), Light);
+        QCOMPARE(at(back, 91, 45), Dot);
+        // a7 (column 0, row 1), h8 (7, 0) and h2 (7, 6) are dark; a8 (0, 0) and h1 (7, 7) are not.
+        QCOMPARE(at(back, 1, 47), Dot);
+        QCOMPARE(at(back, 323, 277), Dot);
+        QCOMPARE(at(back, 323, 323), qRgb(1, 2, 3) & 0xFFFFFF);
+        QCOMPARE(at(back, 10, 10), qRgb(1, 2, 3) & 0xFFFFFF);
+        QCOMPARE(at(back, 330, 10), Light);
+        // The tiles at x = 368 cover the board's last pixel column.
+        QCOMPARE(at(back, 368, 46), White);
+        QCOMPARE(at(back, 368, 47), Light);
+        QCOMPARE(at(back, 368, 0), qRgb(1, 2, 3) & 0xFFFFFF);
+    }
+
+    void thePreviewShowsThePrintStyleAndTheBoardComesBack()
+    {
+        auto f = started();
+        const QImage normal = f->ui.board;
+        std::unique_ptr<PrintPreview> preview;
+        QImage shownMeanwhile;
+        PrintBoard::mnuPrintClick(*f->drill, f->sets->printGrid(), [&] {
+            shownMeanwhile = f->ui.board;
+            preview = std::make_unique<PrintPreview>(f->drill->board.picWork, nullptr);
+        });
+        QCOMPARE(at(shownMeanwhile, 47, 1), Dot);
+        QCOMPARE(f->ui.board, normal);
+        preview->show();
+        preview->refresh();
+        const QImage picture = preview->picture();
+        QCOMPARE(picture.size(), QSize(369, 369));
+        QCOMPARE(at(picture, 47, 1), Dot);
+        QCOMPARE(at(picture, 48, 1), Light);
+        // Row and column 0 are not painted; rows 367 and 368 lie outside the board: white.
+        QCOMPARE(at(picture, 0, 100), White);
+        QCOMPARE(at(picture, 100, 0), White);
+        QCOMPARE(at(picture, 100, 367), White);
+        QCOMPARE(at(picture, 200, 368), White);
+        QCOMPARE(at(picture, 368, 100), at(shownMeanwhile, 368, 100));
+        // The bitmap holds the picture.
+        const QImage saved(QStringLiteral("puzzle.bmp"));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), picture);
+        const QPixmap shown = preview->findChild<QLabel *>("Picture1")->pixmap();
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), picture);
+    }
+
+    void everyActivationSavesTheBitmapAgain()
+    {
+        auto f = started();
+        PrintPreview *preview = openPreview(*f);
+        const QByteArray first = f->read("puzzle.bmp");
+        QVERIFY(first.startsWith("BM"));
+        QVERIFY(QFile::remove(f->dir.filePath("puzzle.bmp")));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        preview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QTRY_COMPARE(f->read("puzzle.bmp"), first);
+        preview->close();
+    }
+
+    void threeCopiesGiveThreePagesWithTheDiagramTopLeft()
+    {
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdfinfo.isEmpty() || pdftoppm.isEmpty())
+            QSKIP("pdfinfo and pdftoppm (poppler-utils) are needed");
+        auto f = started();
+        QPointer<PrintPreview> preview = openPreview(*f);
+        const QString pdf = f->dir.filePath("out.pdf");
+        toPdf(*preview, pdf, 3);
+        QTest::mouseClick(preview->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+        QTRY_VERIFY(!preview); // closed after the last copy
+        QProcess info;
+        info.start(pdfinfo, {pdf});
+        QVERIFY(info.waitForFinished());
+        QVERIFY2(info.readAllStandardOutput().contains("Pages:           3"), "three pages");
+
+        for (int page : {1, 3}) {
+            QProcess render;
+            const QString prefix = f->dir.filePath(QStringLiteral("page%1").arg(page));
+            render.start(pdftoppm, {"-r", "96", "-png", "-singlefile", "-f", QString::number(page), "-l",
+                                    QString::number(page), pdf, prefix});
+            QVERIFY(render.waitForFinished());
+            const QImage image(prefix + ".png");
+            QVERIFY(!image.isNull());
+            // The board's outline is the first dark pixel; it sits at the page's top-left margin,
+            // and the diagram keeps its screen size (369 pixels at 96 dpi).
+            QRect box;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 40)
+                        box |= QRect(x, y, 1, 1);
+            QVERIFY2(box.left() < image.width() / 6 && box.top() < image.height() / 8,
+                     qPrintable(QStringLiteral("diagram at %1,%2").arg(box.left()).arg(box.top())));
+            QVERIFY2(qAbs(box.width() - 369) <= 3, qPrintable(QString::number(box.width())));
+            QVERIFY(box.bottom() < image.height() / 2);
+        }
+    }
+
+    void aCancelledPrinterDialogClosesThePreviewWithoutPrinting()
+    {
+        auto f = started();
+        QPointer<PrintPreview> preview = openPreview(*f);
+        const QByteArray bitmap = f->read("puzzle.bmp");
+        preview->choosePrinter = [](QPrinter &) { return false; };
+        QTest::mouseClick(preview->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+        QTRY_VERIFY(!preview);
+        QCOMPARE(f->read("puzzle.bmp"), bitmap);
+    }
+
+    void cancelClosesThePreview()
+    {
+        auto f = started();
+        QPointer<PrintPreview> preview = openPreview(*f);
+        QTest::mouseClick(preview->findChild<QPushButton *>("cmdCancel"), Qt::LeftButton);
+        QTRY_VERIFY(!preview);
+    }
+
+    void anUnwritableBitmapIsReportedOnceAndTheMemoryPictureIsPrinted()
+    {
+        auto f = started();
+        QVERIFY(QDir(f->dir.path()).mkdir("puzzle.bmp")); // nothing can be written under that name
+        QStringList reports;
+        auto *preview = new PrintPreview(f->drill->board.picWork, nullptr);
+        preview->setAttribute(Qt::WA_DeleteOnClose);
+        preview->report = [&](const QString &m) { reports << m; };
+        preview->show();
+        preview->refresh();
+        preview->refresh();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains("could not be saved as \"puzzle.bmp\""));
+        const QString pdf = f->dir.filePath("memory.pdf");
+        toPdf(*preview, pdf, 2);
+        QPointer<PrintPreview> watch = preview;
+        preview->findChild<QPushButton *>("cmdPrint")->click();
+        QVERIFY(!watch || watch->pagesPrinted() == 2);
+        // Reading the bitmap failed too: said once for both copies.
+        QCOMPARE(reports.size(), 2);
+        QVERIFY(reports[1].contains("could not be read"));
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
