@@ -1,0 +1,256 @@
+#include "Lines.h"
+#include "MainWindow.h"
+#include "help/FeedbackFrame.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimer>
+
+// The help reminder and the feedback frame with its document and page children.
+class TestHelp : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        QTemporaryDir dir;
+        QSettings store{dir.filePath("Brennolix.ini"), QSettings::IniFormat};
+        Settings settings{store};
+        QWidget main; // another window of the program, active before the frame opens
+
+        Fixture()
+        {
+            main.show();
+            main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+        }
+        QByteArray settingsFile()
+        {
+            store.sync();
+            QFile f(dir.filePath("Brennolix.ini"));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }
+        // Opens the frame as "F&eedBack" does.
+        FeedbackFrame *open()
+        {
+            auto *frame = new FeedbackFrame(settings);
+            frame->setAddress(feedbackPageAddress());
+            frame->showMaximized();
+            frame->activateWindow();
+            return frame;
+        }
+    };
+    static QList<QMdiSubWindow *> children(FeedbackFrame *frame, const char *name)
+    {
+        QList<QMdiSubWindow *> out;
+        for (QMdiSubWindow *w : frame->area()->subWindowList())
+            if (w->objectName() == QLatin1String(name))
+                out << w;
+        return out;
+    }
+
+private Q_SLOTS:
+    void helpShowsTheReminder()
+    {
+        QWidget parent;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            icon = box->icon();
+            title = box->windowTitle();
+            QCOMPARE(box->buttons().size(), 1);
+            box->accept();
+        });
+        showHelpReminder(&parent);
+        QCOMPARE(text, QString("Click on the square where white should move."));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(title, QString("Brennolix"));
+    }
+
+    void theFirstOpeningShowsADocumentAndThePage()
+    {
+        Fixture fx;
+        const int before = FeedbackFrame::documentCount();
+        QPointer<FeedbackFrame> frame = fx.open();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(frame->windowTitle().startsWith("Brennolix")); // with a maximised child: "Brennolix - [...]"
+        QVERIFY(frame->isMaximized());
+        QCOMPARE(frame->menuBar()->actions().size(), 1);
+        QCOMPARE(frame->menuBar()->actions().first()->text(), QString("&Back"));
+        QCOMPARE(frame->statusBar()->findChild<QLabel *>("sbStatusBar_Panel1")->text(), QString("Status"));
+        QVERIFY(!frame->statusBar()->findChild<QLabel *>("sbStatusBar_Panel2")->text().isEmpty());
+        QVERIFY(!frame->statusBar()->findChild<QLabel *>("sbStatusBar_Panel3")->text().isEmpty());
+
+        const auto documents = children(frame, "frmDocument");
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(documents[0]->windowTitle(), QString("Document %1").arg(before + 1));
+        QVERIFY(!documents[0]->isEnabled());
+        QVERIFY(documents[0]->findChild<QTextEdit *>("rtfText")->toPlainText().isEmpty());
+
+        const auto pages = children(frame, "frmBrowser");
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0]->isMaximized());
+        QCOMPARE(pages[0]->windowTitle(), QString("Working..."));
+        QTRY_COMPARE(pages[0]->windowTitle(), QString("Brennolix feedback"));
+        auto *view = pages[0]->findChild<QTextBrowser *>("brwWebBrowser");
+        QCOMPARE(view->source(), feedbackPageAddress());
+        QVERIFY(view->toPlainText().contains("Reporting a problem"));
+        QVERIFY(feedbackPageAddress().isLocalFile());
+        frame->close();
+    }
+
+    void eachReturnFromAnotherOfOurWindowsOpensAnotherPage()
+    {
+        Fixture fx;
+        QPointer<FeedbackFrame> frame = fx.open();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QCOMPARE(children(frame, "frmBrowser").size(), 1);
+        for (int round = 2; round <= 3; ++round) {
+            fx.main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&fx.main));
+            QCOMPARE(children(frame, "frmBrowser").size(), round - 1);
+            frame->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(frame));
+            QCOMPARE(children(frame, "frmBrowser").size(), round);
+        }
+        QCOMPARE(children(frame, "frmDocument").size(), 1);
+        frame->close();
+    }
+
+    void backClosesAndTheNextOpeningCountsOn()
+    {
+        Fixture fx;
+        QPointer<FeedbackFrame> frame = fx.open();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        const int first = FeedbackFrame::documentCount();
+        frame->menuBar()->actions().first()->trigger();
+        QTRY_VERIFY(!frame);
+        fx.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fx.main));
+        frame = fx.open();
+        QCOMPARE(children(frame, "frmDocument").first()->windowTitle(), QString("Document %1").arg(first + 1));
+        frame->close();
+    }
+
+    void placeAndSizeAreKeptUnlessMinimised()
+    {
+        Fixture fx;
+        {
+            // No stored values: the frame keeps its own place and size.
+            FeedbackFrame frame(fx.settings);
+            QCOMPARE(frame.pos(), QPoint(11, 30));
+            QCOMPARE(frame.size(), QSize(401, 333));
+        }
+        fx.settings.saveFrameGeometry("MainLeft", 1500);
+        fx.settings.saveFrameGeometry("MainTop", 750);
+        fx.settings.saveFrameGeometry("MainWidth", 6000);
+        fx.settings.saveFrameGeometry("MainHeight", 4500);
+        QPointer<FeedbackFrame> frame = new FeedbackFrame(fx.settings);
+        QCOMPARE(frame->pos(), QPoint(100, 50));
+        QCOMPARE(frame->size(), QSize(400, 300));
+        frame->show();
+        frame->move(30, 45);
+        frame->resize(420, 330);
+        frame->close();
+        QCOMPARE(fx.settingsFile(),
+                 QByteArray("[Settings]\nMainHeight=4950\nMainLeft=450\nMainTop=675\nMainWidth=6300\n"));
+
+        const QByteArray kept = fx.settingsFile();
+        frame = new FeedbackFrame(fx.settings);
+        frame->showMinimized();
+        frame->move(0, 0);
+        frame->close();
+        QCOMPARE(fx.settingsFile(), kept);
+
+        frame = new FeedbackFrame(fx.settings);
+        frame->show();
+        frame->move(5, 5);
+        frame->setProgramEnding();
+        frame->close();
+        QCOMPARE(fx.settingsFile(), kept);
+    }
+
+    void linksOutsideTheHelpFolderGoToTheDesktop()
+    {
+        Fixture fx;
+        QPointer<FeedbackFrame> frame = fx.open();
+        QList<QUrl> outside;
+        frame->openOutside = [&](const QUrl &url) { outside << url; };
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        // The page child was made before the opener changed; a new one takes it.
+        fx.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fx.main));
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        auto *page = children(frame, "frmBrowser").last();
+        auto *view = page->findChild<QTextBrowser *>("brwWebBrowser");
+        QTRY_COMPARE(page->windowTitle(), QString("Brennolix feedback"));
+        Q_EMIT view->anchorClicked(QUrl("#puzzle"));
+        QTRY_COMPARE(view->source().fragment(), QString("puzzle"));
+        QVERIFY(outside.isEmpty());
+        Q_EMIT view->anchorClicked(QUrl("https://www.gnu.org/licenses/gpl-3.0.html"));
+        QCOMPARE(outside, QList<QUrl>{QUrl("https://www.gnu.org/licenses/gpl-3.0.html")});
+        Q_EMIT view->anchorClicked(QUrl("file:///etc/hostname"));
+        QCOMPARE(outside.size(), 2);
+        QCOMPARE(view->source().fileName(), QString("feedback.html"));
+        frame->close();
+    }
+
+    void theMenuOpensOneFrameAndTheProgramsEndKeepsNoPlace()
+    {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QFile mates(dir.filePath("mates1.txt"));
+        QVERIFY(mates.open(QIODevice::WriteOnly));
+        mates.write(Lines::collection());
+        mates.close();
+        QSettings store(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
+        store.setValue("Startup/speed", "0.0001");
+        {
+            MainWindow window(store, dir.filePath("sounds"), false);
+            window.load();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QAction *feedback = window.menuBar()->findChild<QAction *>("mnuFeedBack");
+            feedback->trigger();
+            auto *frame = window.findChild<FeedbackFrame *>("frmBrowserMain");
+            QVERIFY(frame);
+            // A child window of the main window counts as active before its focus arrives.
+            QTRY_COMPARE(QGuiApplication::focusWindow(), frame->windowHandle());
+            QCOMPARE(children(frame, "frmBrowser").size(), 1);
+            // Chosen again while the frame is behind the main window: nothing new shows.
+            window.activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+            feedback->trigger();
+            QTest::qWait(50);
+            QCOMPARE(window.findChildren<FeedbackFrame *>().size(), 1);
+            QCOMPARE(children(frame, "frmBrowser").size(), 1);
+            QCOMPARE(children(frame, "frmDocument").size(), 1);
+            // The main window ends the program; the frame goes without storing its place.
+            QSignalSpy gone(frame, &QObject::destroyed);
+            window.close();
+            QTRY_COMPARE(gone.size(), 1);
+        }
+        store.sync();
+        QVERIFY(!store.contains("Settings/MainLeft"));
+        QDir::setCurrent(previous);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
