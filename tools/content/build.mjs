@@ -8,6 +8,7 @@ import { ensureSources } from './lib/sources.mjs';
 import { REPORT_DIR, writeCollection } from './lib/collection.mjs';
 import { writeCredits } from './lib/credits.mjs';
 import { BUILDERS } from './lib/builders.mjs';
+import { SolverPool } from './lib/solver-pool.mjs';
 
 const started = Date.now();
 const wanted = process.argv.slice(2);
@@ -19,7 +20,8 @@ if (unknown.length) {
 const versions = ensureSources();
 const pool = new EnginePool(2);
 console.log(`sources: ${Object.entries(versions).map(([k, v]) => `${k} ${v}`).join(', ')}; engine: ${pool.version}`);
-const ctx = { pool, versions, log: process.env.VERBOSE ? console.log : () => {} };
+const solvers = new SolverPool(2);
+const ctx = { pool, solvers, versions, log: process.env.VERBOSE ? console.log : () => {} };
 let failed = false;
 try {
   for (const name of wanted.length ? wanted : Object.keys(BUILDERS)) {
@@ -35,6 +37,7 @@ try {
   }
 } finally {
   pool.close();
+  solvers.close();
 }
 writeCredits(versions);
 console.log(`engine cache: ${pool.hits} hits, ${pool.misses} searches; total ${((Date.now() - started) / 1000).toFixed(1)} s`);

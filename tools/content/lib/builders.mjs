@@ -1,7 +1,12 @@
 // One builder per collection: where its puzzles come from and how many of each kind it holds.
 import { Chess } from 'chess.js';
 import { collectMates, composedMates, gameMates, practiceMates, proveMate } from './mates.mjs';
-import { Tally, spread } from './collection.mjs';
+import { Tally, collect, spread } from './collection.mjs';
+import { lineDifficulty, proveLine } from './lines.mjs';
+import { composedStudies, gamePositions, selfPlayGame, studyPositions } from './positions.mjs';
+import { SCID_ECO, parseEco, sourcePath } from './sources.mjs';
+import fs from 'node:fs';
+import { buildOpening } from './openings.mjs';
 import { Rejection } from './solver.mjs';
 
 function mergeTallies(...tallies) {
@@ -39,6 +44,94 @@ async function tailsOf(puzzles, pool, tally) {
   return out;
 }
 
+const BUDGET = 300_000; // solver nodes per problem; past it a problem is set aside
+const MASTERS_BUDGET = 60_000; // mates in four: the composed ones that need more are left for another day
+
+// Composed problems of one length, the first `want` proven in the interleaved source order.
+async function composed(n, want, { pool, solvers, log }) {
+  const r = await collectMates(composedMates(n), n, want, pool, { nodeBudget: BUDGET, solvers, log });
+  return { ...r, puzzles: r.accepted };
+}
+
+// Proves one candidate by the engine rule; lines shorter than minUserMoves are refused.
+async function proveEngine(cand, pool, { maxUserMoves = 6, minUserMoves = 1 } = {}) {
+  if (cand.skip) throw new Rejection('fairy or twin record', cand.skip);
+  const line = await proveLine(cand.fen, pool, { mode: cand.mode, maxUserMoves });
+  if (line.userMoves < minUserMoves) throw new Rejection('line too short', `${line.userMoves} user moves`);
+  if (cand.lastMove && line.moves[0].slice(2, 4) === cand.lastMove.slice(2, 4)) throw new Rejection('plain recapture');
+  return {
+    fen: line.fen,
+    moves: line.moves,
+    credit: cand.credit + (line.flipped ? ', colours reversed' : ''),
+    difficulty: lineDifficulty(line.fen, line.moves),
+    id: cand.id,
+  };
+}
+
+const shared = new Map();
+// Work shared by several collections (all endings, all tactics) runs once per build.
+function once(key, fn) {
+  if (!shared.has(key)) shared.set(key, fn());
+  return shared.get(key);
+}
+
+// 150 endings: composed win and draw studies and practice endgames, at least three user moves each.
+function allEndings({ pool, log }) {
+  return once('endings', async () => {
+    const practice = studyPositions(['rook-endgames', 'key-squares', 'opposition', '7th-rank-rook-pawn', 'queen-vs-7th-rank-pawn', 'zugzwang']);
+    const wins = composedStudies('+');
+    const draws = composedStudies('=');
+    // Practice first, then four win studies to each draw study.
+    const cands = [...practice];
+    for (let i = 0, d = 0; i < wins.length; i++) {
+      cands.push(wins[i]);
+      if (i % 4 === 3 && d < draws.length) cands.push(draws[d++]);
+    }
+    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 8, minUserMoves: 3 }), 150, { log });
+    return { ...r, sorted: byDifficulty(r.accepted) };
+  });
+}
+
+// 100 tactics: the practice tactics first, then positions from engine games.
+function allTactics({ pool, log }) {
+  return once('tactics', async () => {
+    const practice = studyPositions(['the-fork', 'the-pin', 'the-skewer', 'discovered-attacks', 'double-check', 'greek-gift', 'interference', 'overloaded-pieces', 'zwischenzug']);
+    const seen = new Set();
+    const p = await collect(practice, (c) => proveEngine(c, pool, { maxUserMoves: 5 }), 100, { seen, log });
+    const games = [];
+    const eco = parseEco(fs.readFileSync(sourcePath(SCID_ECO), 'latin1')).filter((e) => e.moves.length >= 6 && e.moves.length <= 12);
+    const GAMES = 400;
+    const step = Math.floor(eco.length / GAMES);
+    const openings = Array.from({ length: GAMES }, (_, i) => eco[i * step]);
+    const need = 100 - p.accepted.length;
+    const tallies = [p.tally];
+    const accepted = [...p.accepted];
+    let tried = p.tried;
+    // Games in rounds of twenty, until enough positions pass.
+    for (let round = 0; round * 20 < GAMES && accepted.length < 100; round++) {
+      const batch = await Promise.all(openings.slice(round * 20, round * 20 + 20).map((o, k) => selfPlayGame(pool, o, round * 20 + k, 1)));
+      const cands = batch.flat();
+      const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 5 }), 100 - accepted.length, { seen, log });
+      accepted.push(...r.accepted);
+      tallies.push(r.tally);
+      tried += r.tried;
+      games.push(...batch);
+    }
+    log(`tactics: ${p.accepted.length} from practice, ${accepted.length - p.accepted.length} from ${games.length} engine games (need ${need})`);
+    return { accepted: renumber(accepted), tally: mergeTallies(...tallies), tried, games: games.length, sorted: byDifficulty(renumber(accepted)) };
+  });
+}
+
+function part(all, from, to, sources) {
+  return {
+    puzzles: renumber(all.sorted.slice(from, to)),
+    report: { sources, candidates: all.tried, proven: all.accepted.length, rejected: all.tally.toJSON(), shared: 'candidates and rejections are counted over the collections that share these sources' },
+  };
+}
+
+const ENDING_SOURCES = 'pychess learn/puzzles/*.olv win and draw studies, Lichess practice endgames (rook endgames, key squares, opposition, rook pawn on the 7th, queen against a pawn on the 7th, zugzwang)';
+const TACTIC_SOURCES = 'Lichess practice tactics (fork, pin, skewer, discovered attack, double check, Greek gift, interference, overloaded pieces, zwischenzug) and games of Stockfish against itself from scid.eco openings';
+
 export const BUILDERS = {
   // Mates in one (practice patterns, and game positions one move before the mate), then mates in two from games.
   async mates1({ pool, log }) {
@@ -61,4 +154,97 @@ export const BUILDERS = {
       },
     };
   },
+
+  // Composed mates in two.
+  async mates2(ctx) {
+    const c = await composed(2, 50, ctx);
+    return {
+      puzzles: c.puzzles,
+      report: { sources: 'pychess learn/puzzles/*.olv, composed mates in two', candidates: c.tried, proven: c.accepted.length, rejected: c.tally.toJSON() },
+    };
+  },
+
+  // Mates in three: half composed, half from games.
+  async mates3(ctx) {
+    const c = await composed(3, 25, ctx);
+    const g = await collectMates(gameMates(3), 3, 25, ctx.pool, { nodeBudget: BUDGET, solvers: ctx.solvers, log: ctx.log });
+    return {
+      puzzles: renumber([...c.puzzles, ...g.accepted]),
+      report: {
+        sources: 'pychess learn/puzzles/*.olv (composed mates in three) and mate_in_3.pgn (games)',
+        candidates: c.tried + g.tried,
+        proven: c.accepted.length + g.accepted.length,
+        rejected: mergeTallies(c.tally, g.tally).toJSON(),
+      },
+    };
+  },
+
+  // Longer mates: composed mates in four, then mates in four from master games where those run short.
+  async masters1(ctx) {
+    const c = await collectMates(composedMates(4), 4, 50, ctx.pool, { nodeBudget: MASTERS_BUDGET, solvers: ctx.solvers, log: ctx.log });
+    const g = await collectMates(gameMates(4), 4, 50 - c.accepted.length, ctx.pool, { nodeBudget: MASTERS_BUDGET, solvers: ctx.solvers, log: ctx.log });
+    return {
+      puzzles: renumber([...c.accepted, ...g.accepted]),
+      report: {
+        sources: 'pychess learn/puzzles/*.olv (composed mates in four) and mate_in_4.pgn (games)',
+        candidates: c.tried + g.tried,
+        proven: c.accepted.length + g.accepted.length,
+        rejected: mergeTallies(c.tally, g.tally).toJSON(),
+      },
+    };
+  },
+
+  async endings1(ctx) {
+    return part(await allEndings(ctx), 0, 50, ENDING_SOURCES);
+  },
+  async endings2(ctx) {
+    return part(await allEndings(ctx), 50, 100, ENDING_SOURCES);
+  },
+  async endings3(ctx) {
+    return part(await allEndings(ctx), 100, 150, ENDING_SOURCES);
+  },
+
+  // Winning and mating combinations from games and studies.
+  async Combinations({ pool, log }) {
+    const cands = [
+      ...studyPositions(['game-puzzles', 'beautiful-checkmate', 'beautiful-chess-studies', 'charles-xii']),
+      ...gamePositions(4).reverse(), // from the end: the Master Mates take theirs from the start
+    ];
+    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 6, minUserMoves: 2 }), 50, { log });
+    return {
+      puzzles: r.accepted,
+      report: {
+        sources: 'Lichess lesson studies (game puzzles, beautiful checkmates, beautiful studies, Charles XII at Bender) and pychess mate_in_4.pgn games, proven by the engine rule',
+        candidates: r.tried,
+        proven: r.accepted.length,
+        rejected: r.tally.toJSON(),
+      },
+    };
+  },
+
+  async WTactic1(ctx) {
+    return part(await allTactics(ctx), 0, 50, TACTIC_SOURCES);
+  },
+  async WTactic2(ctx) {
+    return part(await allTactics(ctx), 50, 100, TACTIC_SOURCES);
+  },
 };
+
+// Opening repertoires: ECO range, the moves every line starts with, and the side the user plays.
+const NAJDORF = ['e4', 'c5', 'Nf3', 'd6', 'd4', 'cxd4', 'Nxd4', 'Nf6', 'Nc3', 'a6'];
+const KINGS_INDIAN = ['d4', 'Nf6', 'c4', 'g6'];
+export const OPENINGS = {
+  Sicil1: { side: 'w', codes: ['B20', 'B29'], prefix: ['e4', 'c5', 'c3'] },
+  Sicil2: { side: 'w', codes: ['B30', 'B59'], prefix: ['e4', 'c5', 'Nf3'] },
+  Sicil3: { side: 'w', codes: ['B60', 'B89'], prefix: ['e4', 'c5', 'Nf3'] },
+  French: { side: 'w', codes: ['C00', 'C19'], prefix: ['e4', 'e6'] },
+  Alek: { side: 'w', codes: ['B02', 'B05'], prefix: ['e4', 'Nf6'] },
+  Pet: { side: 'w', codes: ['C42', 'C43'], prefix: ['e4', 'e5', 'Nf3', 'Nf6'] },
+  Phil: { side: 'w', codes: ['C41', 'C41'], prefix: ['e4', 'e5', 'Nf3', 'd6'] },
+  Caro: { side: 'w', codes: ['B10', 'B19'], prefix: ['e4', 'c6'] },
+  Najdorf1: { side: 'b', codes: ['B90', 'B93'], prefix: NAJDORF },
+  Najdorf2: { side: 'b', codes: ['B94', 'B99'], prefix: NAJDORF },
+  kingsIndian1: { side: 'b', codes: ['E60', 'E79'], prefix: KINGS_INDIAN },
+  kingsIndian2: { side: 'b', codes: ['E80', 'E99'], prefix: KINGS_INDIAN },
+};
+for (const [name, config] of Object.entries(OPENINGS)) BUILDERS[name] = (ctx) => buildOpening(config, ctx);

@@ -5,6 +5,7 @@ import path from 'node:path';
 import { Chess } from 'chess.js';
 import { CATALOGUE, encodeBoard, encodeMoves, formatCollection, numberRecords } from './record.mjs';
 import { checkCollectionText } from '../check.mjs';
+import { Rejection } from './solver.mjs';
 
 export const TOOL_DIR = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 export const REPO_DIR = path.resolve(TOOL_DIR, '..', '..');
@@ -85,4 +86,49 @@ export class Tally {
   toJSON() {
     return Object.fromEntries(Object.entries(this.counts).sort());
   }
+}
+
+export function placementKey(fen) {
+  return fen.split(' ').slice(0, 2).join(' ');
+}
+
+// Proves candidates in order until want are accepted (or the list ends), a few at a time; which ones
+// are accepted depends only on the order of the candidates. prove(cand) resolves to a puzzle or
+// rejects with a Rejection. Returns { accepted, tally, tried }.
+export async function collect(cands, prove, want, { window = 2, seen = new Set(), log = () => {} } = {}) {
+  const accepted = [];
+  const tally = new Tally();
+  const running = [];
+  let next = 0;
+  let tried = 0;
+  const launch = () => {
+    const cand = cands[next++];
+    if (cand.fen) {
+      const key = placementKey(cand.fen);
+      if (seen.has(key)) return running.push(Promise.resolve({ cand, err: new Rejection('duplicate position') }));
+      seen.add(key);
+    }
+    running.push(
+      Promise.resolve()
+        .then(() => prove(cand))
+        .then(
+          (p) => ({ cand, p }),
+          (err) => ({ cand, err }),
+        ),
+    );
+  };
+  for (let i = 0; i < cands.length && accepted.length < want; i++) {
+    while (next < cands.length && next < i + window) launch();
+    const { cand, p, err } = await running[i];
+    tried++;
+    if (p) {
+      p.order = accepted.length;
+      accepted.push(p);
+    } else {
+      if (!(err instanceof Rejection)) throw err;
+      tally.add(err.rule);
+      log(`  reject ${cand.id}: ${err.message}`);
+    }
+  }
+  return { accepted, tally, tried };
 }

@@ -7,6 +7,7 @@ import { Rejection, solveMate } from './solver.mjs';
 import {
   PYCHESS_LESSONS,
   PYCHESS_PUZZLES,
+  cacheDir,
   listSource,
   mirrorFen,
   normalizeFen,
@@ -15,7 +16,7 @@ import {
   parsePgn,
   sourcePath,
 } from './sources.mjs';
-import { Tally } from './collection.mjs';
+import { collect } from './collection.mjs';
 
 function year(date) {
   const m = /(\d{4})/.exec(date || '');
@@ -77,12 +78,52 @@ export function composedMates(n, files = null) {
   return out;
 }
 
-function placementKey(fen) {
-  return fen.split(' ').slice(0, 2).join(' ');
+// Solver results are kept on disk like the engine's, so a rebuild only proves what is new.
+// Bump SOLVER_VERSION whenever the solver's verdicts could change.
+const SOLVER_VERSION = 1;
+let solverCache = null;
+let solverOut = null;
+function loadSolverCache() {
+  if (solverCache) return;
+  solverCache = new Map();
+  const file = path.join(cacheDir(), 'solver-cache.jsonl');
+  if (fs.existsSync(file)) {
+    for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+      try {
+        if (line) {
+          const { k, v } = JSON.parse(line);
+          solverCache.set(k, v);
+        }
+      } catch {
+        // a line cut short by an interrupted run is simply recomputed
+      }
+    }
+  }
+  fs.mkdirSync(cacheDir(), { recursive: true });
+  solverOut = fs.openSync(file, 'a');
+}
+
+async function cachedSolve(fen, n, nodeBudget, solvers) {
+  loadSolverCache();
+  const key = JSON.stringify([SOLVER_VERSION, fen, n, nodeBudget ?? null]);
+  let v = solverCache.get(key);
+  if (!v) {
+    try {
+      v = solvers ? await solvers.solve(fen, n, nodeBudget) : solveMate(fen, n, { nodeBudget });
+      v = { moves: v.moves };
+    } catch (err) {
+      if (!(err instanceof Rejection)) throw err;
+      v = { rule: err.rule, detail: err.detail ?? null };
+    }
+    solverCache.set(key, v);
+    fs.writeSync(solverOut, JSON.stringify({ k: key, v }) + '\n');
+  }
+  if (v.rule) throw new Rejection(v.rule, v.detail ?? undefined);
+  return v;
 }
 
 // Proves one candidate; returns the puzzle or throws a Rejection.
-export async function proveMate(cand, n, pool, { nodeBudget } = {}) {
+export async function proveMate(cand, n, pool, { nodeBudget, solvers } = {}) {
   if (cand.skip) throw new Rejection('fairy or twin record', cand.skip);
   let fen = cand.fen;
   let credit = cand.credit;
@@ -90,13 +131,13 @@ export async function proveMate(cand, n, pool, { nodeBudget } = {}) {
     fen = mirrorFen(fen);
     credit += ', colours reversed';
   }
-  const { moves } = solveMate(fen, n, { nodeBudget });
+  const { moves } = await cachedSolve(fen, n, nodeBudget, solvers);
   // The engine's second opinion: each stored user move mates in exactly the remaining number of moves.
   const chess = new Chess(fen);
   for (let i = 0; i < moves.length; i++) {
     if (i % 2 === 0) {
       const remaining = n - i / 2;
-      const res = await pool.analyse(chess.fen(), { depth: Math.max(16, 2 * remaining + 10), searchmoves: [moves[i]] });
+      const res = await pool.analyse(chess.fen(), { depth: Math.max(20, 2 * remaining + 12), searchmoves: [moves[i]] });
       const line = res.lines[0];
       if (!line || line.mate !== remaining) {
         throw new Rejection('engine disagrees', `${moves[i]}: engine says ${line ? (line.mate !== null ? 'mate ' + line.mate : line.cp + ' cp') : 'nothing'}`);
@@ -117,31 +158,7 @@ export function mateDifficulty(fen, moves, n) {
   return [n, quiet, choices];
 }
 
-// Proves candidates in order until want are accepted (or the list ends). Returns { accepted, tally, tried }.
-export async function collectMates(cands, n, want, pool, { nodeBudget, seen = new Set(), log = () => {} } = {}) {
-  const accepted = [];
-  const tally = new Tally();
-  let tried = 0;
-  for (const cand of cands) {
-    if (accepted.length >= want) break;
-    tried++;
-    if (cand.fen) {
-      const key = placementKey(cand.fen);
-      if (seen.has(key)) {
-        tally.add('duplicate position');
-        continue;
-      }
-      seen.add(key);
-    }
-    try {
-      const p = await proveMate(cand, n, pool, { nodeBudget });
-      p.order = accepted.length;
-      accepted.push(p);
-    } catch (err) {
-      if (!(err instanceof Rejection)) throw err;
-      tally.add(err.rule);
-      log(`  reject ${cand.id}: ${err.message}`);
-    }
-  }
-  return { accepted, tally, tried };
+// Proves candidates in order until want are accepted; see collect().
+export function collectMates(cands, n, want, pool, { nodeBudget, solvers, seen, log } = {}) {
+  return collect(cands, (cand) => proveMate(cand, n, pool, { nodeBudget, solvers }), want, { window: solvers ? 4 : 1, seen, log });
 }

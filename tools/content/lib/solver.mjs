@@ -157,6 +157,7 @@ export class Rejection extends Error {
   constructor(rule, detail) {
     super(`${rule}${detail ? ': ' + detail : ''}`);
     this.rule = rule;
+    this.detail = detail;
   }
 }
 

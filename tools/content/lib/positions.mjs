@@ -1,0 +1,128 @@
+// Candidate positions for the engine-proven collections: composed studies, practice and lesson studies,
+// game positions, and positions from games of the engine against itself.
+import fs from 'node:fs';
+import path from 'node:path';
+import { Chess } from 'chess.js';
+import { PYCHESS_LESSONS, PYCHESS_PUZZLES, listSource, normalizeFen, olvFen, parseOlv, parsePgn, sourcePath } from './sources.mjs';
+import { scoreValue } from './engine.mjs';
+
+function clean(s) {
+  return (s || '').replace(/\s+/g, ' ').trim();
+}
+
+// Win ("+") or draw ("=") studies of the .olv files, interleaved file by file.
+export function composedStudies(stipulation) {
+  const lists = [];
+  for (const file of listSource(PYCHESS_PUZZLES, '.olv')) {
+    const recs = parseOlv(fs.readFileSync(sourcePath(path.join(PYCHESS_PUZZLES, file)), 'utf8'));
+    const list = [];
+    recs.forEach((r, i) => {
+      if (r.stipulation !== stipulation) return;
+      const fen = r.skip ? null : olvFen(r);
+      const credit = `${r.authors.map(clean).join(' & ') || 'anonymous'}, ${clean(r.source) || 'source unknown'}${r.date ? ' ' + clean(r.date) : ''}${r.distinction ? ', ' + clean(r.distinction) : ''} (pychess ${file}, ${stipulation === '=' ? 'draw' : 'win'} study)`;
+      list.push({ fen, skip: r.skip || (fen ? '' : 'fairy pieces'), credit, mode: stipulation === '=' ? 'draw' : 'win', id: `${file}#${i + 1}` });
+    });
+    lists.push(list);
+  }
+  const out = [];
+  for (let i = 0; lists.some((l) => i < l.length); i++) for (const l of lists) if (i < l.length) out.push(l[i]);
+  return out;
+}
+
+// Positions of the Lichess study files whose names match one of the patterns.
+export function studyPositions(patterns) {
+  const out = [];
+  for (const dir of [PYCHESS_PUZZLES, PYCHESS_LESSONS]) {
+    for (const file of listSource(dir, '.pgn')) {
+      if (!file.startsWith('lichess_study_') || !patterns.some((p) => file.includes(p))) continue;
+      parsePgn(fs.readFileSync(sourcePath(path.join(dir, file)), 'utf8')).forEach((g, i) => {
+        if (!g.tags.FEN) return;
+        const goal = (g.tags.Termination || '').toLowerCase();
+        const author = (g.tags.Annotator || '').replace(/^.*\/@\//, '');
+        const event = clean(g.tags.Event).replace(/[^\x20-\x7e]/g, '').trim();
+        out.push({
+          fen: normalizeFen(g.tags.FEN),
+          credit: `${event}${author ? ' (study by ' + author + ')' : ''}`,
+          mode: /draw|equali/.test(goal) ? 'draw' : 'win',
+          id: `${file}#${i + 1}`,
+        });
+      });
+    }
+  }
+  return out;
+}
+
+// Game positions of mate_in_N.pgn, proven here by the engine rule rather than the mate solver.
+export function gamePositions(n) {
+  const games = parsePgn(fs.readFileSync(sourcePath(path.join(PYCHESS_PUZZLES, `mate_in_${n}.pgn`)), 'utf8'));
+  return games
+    .filter((g) => g.tags.FEN)
+    .map((g, i) => {
+      const players = [g.tags.White, g.tags.Black].filter((p) => p && p !== '?').map(clean).join(' - ');
+      const yr = /(\d{4})/.exec(g.tags.Date || '')?.[1] ?? '';
+      return { fen: normalizeFen(g.tags.FEN), credit: `${players || 'game'}${yr ? ', ' + yr : ''} (pychess mate_in_${n}.pgn)`, mode: 'win', id: `mate_in_${n}#${i + 1}` };
+    });
+}
+
+// A small seeded generator, so the engine games are the same on every run.
+export function mulberry32(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+export const SELFPLAY_SEARCH = { nodes: 20000, multipv: 2 };
+const SELFPLAY_PLIES = 60;
+const BLUNDER_RATE = 0.2;
+
+// One engine game from a named opening: the engine's best move, but now and then, in a balanced
+// position, a seeded random move. Positions where the other side may then punish it with a single
+// clear win become candidates.
+export async function selfPlayGame(pool, opening, gameNo, seed) {
+  const rng = mulberry32(seed * 1000 + gameNo);
+  const chess = new Chess();
+  for (const san of opening.moves) chess.move(san);
+  const out = [];
+  let prevValue = 0;
+  let lastWasRandom = false;
+  for (let ply = 0; ply < SELFPLAY_PLIES && !chess.isGameOver(); ply++) {
+    const res = await pool.analyse(chess.fen(), SELFPLAY_SEARCH);
+    const lines = res.lines.filter((l) => l.pv.length);
+    if (!lines.length) break;
+    const value = scoreValue(lines[0]);
+    const gap = lines.length > 1 ? value - scoreValue(lines[1]) : Infinity;
+    // The side to move was not winning before the random move, and now it has a clear, single win.
+    if (lastWasRandom && value >= 200 && value < 5000 && gap >= 150 && -prevValue < 150) {
+      const history = chess.history({ verbose: true });
+      const last = history[history.length - 1];
+      const moveNo = Math.floor((history.length - 1) / 2) + 1;
+      out.push({
+        fen: chess.fen(),
+        lastMove: last.lan,
+        credit: `Stockfish self-play game ${gameNo + 1} from the ${opening.name} (${opening.code}), after ${moveNo}.${last.color === 'b' ? '..' : ''} ${last.san}`,
+        mode: 'win',
+        id: `selfplay#${gameNo + 1}/${ply}`,
+      });
+    }
+    // Once one side is clearly better the game has nothing more to offer.
+    if (Math.abs(value) > 400) break;
+    let move = lines[0].pv[0];
+    lastWasRandom = false;
+    if (ply >= 4 && Math.abs(value) < 150 && rng() < BLUNDER_RATE) {
+      const legal = chess.moves({ verbose: true }).map((m) => m.lan).sort();
+      const pick = legal[Math.floor(rng() * legal.length)];
+      if (pick !== move) {
+        move = pick;
+        lastWasRandom = true;
+      }
+    }
+    prevValue = value;
+    chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
+  }
+  return out;
+}
