@@ -1,4 +1,6 @@
 #include "DrillFixture.h"
+#include "MainWindow.h"
+#include "BoardWidget.h"
 #include "Lines.h"
 #include "options/OptionsDialog.h"
 #include "options/SpeedDialog.h"
@@ -12,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QMenuBar>
 
 // The two options dialogs over a drill with the recording fake, driven through
 // their controls; the settings file is checked byte for byte.
@@ -271,6 +274,49 @@ private Q_SLOTS:
         QVERIFY(f->ui.talkVisible);
         QCOMPARE(f->s().TalkFlag, qint16(0));
         QCOMPARE(settingsFile(*f), QByteArray("[Startup]\nspeed=0.0001\ntalk=0\n"));
+    }
+
+    void theMenuItemsOpenTheDialogsModallyAndRedrawAfter()
+    {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QFile mates(dir.filePath("mates1.txt"));
+        QVERIFY(mates.open(QIODevice::WriteOnly));
+        mates.write(Lines::collection());
+        mates.close();
+        QSettings store(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
+        store.setValue("Startup/speed", "0.0001");
+        {
+            MainWindow window(store, dir.filePath("sounds"), false);
+            window.load();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QImage standard = window.findChild<BoardWidget *>("PicBoard")->image();
+            QStringList opened;
+            auto closeWith = [&](const char *button) {
+                QTimer::singleShot(0, [&, button] {
+                    QWidget *dialog = QApplication::activeModalWidget();
+                    QVERIFY(dialog);
+                    opened << dialog->objectName();
+                    if (QString(button) == "cmdPieces_1")
+                        click(*dialog, "cmdPieces_1");
+                    click(*dialog, "cmdClose");
+                });
+            };
+            closeWith("cmdPieces_1");
+            window.menuBar()->findChild<QAction *>("mnuOptions")->trigger();
+            closeWith("cmdClose");
+            window.menuBar()->findChild<QAction *>("mnuSpeed")->trigger();
+            QCOMPARE(opened, QStringList({"frmGetOptions", "frmGetSpeed"}));
+            // The new set is drawn once the dialog has closed.
+            QCOMPARE(window.drill().board.ChessSet, QString("Merrowind"));
+            QVERIFY(window.findChild<BoardWidget *>("PicBoard")->image() != standard);
+            QCOMPARE(window.findChild<BoardWidget *>("PicBoard")->image(), window.drill().board.PicBoard);
+            store.sync();
+            QCOMPARE(store.value("Startup/pieces").toString(), QString("Merrowind"));
+        }
+        QDir::setCurrent(previous);
     }
 
     void escapeDoesNotCloseEitherDialog()

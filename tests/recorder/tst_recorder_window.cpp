@@ -1,0 +1,111 @@
+#include "BoardWidget.h"
+#include "Lines.h"
+#include "MainWindow.h"
+#include "core/Drill.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The authoring switch and the recorder driven through the main window's controls.
+class TestRecorderWindow : public QObject {
+    Q_OBJECT
+
+    struct Session {
+        QTemporaryDir dir;
+        QString previous = QDir::currentPath();
+        QSettings store{dir.filePath("Brennolix.ini"), QSettings::IniFormat};
+        std::unique_ptr<MainWindow> window;
+
+        explicit Session(bool authoring)
+        {
+            QDir::setCurrent(dir.path());
+            QFile mates(dir.filePath("mates1.txt"));
+            mates.open(QIODevice::WriteOnly);
+            mates.write(Lines::collection());
+            mates.close();
+            store.setValue("Startup/speed", "0.0001");
+            window = std::make_unique<MainWindow>(store, dir.filePath("sounds"), authoring);
+            window->load();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QTest::qWait(20);
+        }
+        ~Session() { QDir::setCurrent(previous); }
+        QPushButton *button(const char *name) { return window->findChild<QPushButton *>(name); }
+        void pressSquare(int file, int rank, Qt::MouseButton button = Qt::LeftButton)
+        {
+            pressPixel(QPoint(46 * (file - 1) + 23, 46 * (8 - rank) + 23), button);
+        }
+        void pressPixel(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+        {
+            QTest::mouseClick(window->findChild<BoardWidget *>("PicBoard"), button, {}, at);
+        }
+    };
+
+private Q_SLOTS:
+    void withoutTheSwitchTheButtonsStayHidden()
+    {
+        Session s(false);
+        for (const char *name : {"cmdEditBoard", "Command1", "cmdSave"}) {
+            QVERIFY(!s.button(name)->isVisible());
+            QVERIFY(!s.button(name)->isEnabled());
+        }
+    }
+
+    void editPlaceRecordAndSaveEndTheProgram()
+    {
+        Session s(true);
+        QList<QRect> places;
+        for (const char *name : {"cmdEditBoard", "Command1", "cmdSave"}) {
+            QVERIFY(s.button(name)->isVisible());
+            QVERIFY(s.button(name)->isEnabled());
+            for (const QRect &other : places)
+                QVERIFY2(!other.intersects(s.button(name)->geometry()), name);
+            places << s.button(name)->geometry();
+        }
+        Drill &d = s.window->drill();
+        QTest::mouseClick(s.button("cmdEditBoard"), Qt::LeftButton);
+        QCOMPARE(d.s.EditMode, qint16(1));
+        // A white queen on d4 from the palette's upper row, then a rook on a1 and away again.
+        s.pressSquare(4, 4);
+        QCOMPARE(d.recorder.PaletteOpen, qint16(1));
+        const QPoint palette(d.recorder.PaletteX + d.recorder.PaletteDX, d.recorder.PaletteY + d.recorder.PaletteDY);
+        s.pressPixel(palette + QPoint(7 + 120 + 15, 24));
+        QCOMPARE(d.s.Board.at(4, 4), QChar('q'));
+        s.pressSquare(1, 8);
+        s.pressPixel(QPoint(d.recorder.PaletteX + 7 + 90 + 15, d.recorder.PaletteY + 54));
+        QCOMPARE(d.s.Board.at(1, 8), QChar('R'));
+        s.pressSquare(1, 8);
+        s.pressPixel(QPoint(d.recorder.PaletteX + 7 + 90 + 15, d.recorder.PaletteY + 54), Qt::RightButton);
+        QCOMPARE(d.s.Board.at(1, 8), QChar(' '));
+
+        QTest::mouseClick(s.button("Command1"), Qt::LeftButton);
+        s.pressSquare(4, 4);
+        s.pressSquare(8, 8);
+        QCOMPARE(d.recorder.RecordedCount, qint16(1));
+
+        QString said;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(s.button("cmdSave"), Qt::LeftButton);
+        QCOMPARE(said, QString("Saved."));
+        QTRY_VERIFY(!s.window->isVisible()); // saving ends the program
+        QFile saved(s.dir.filePath("endings1.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray board = QByteArray(24, '*') + "***q****" + QByteArray(32, '*');
+        QCOMPARE(saved.readAll(), "1          2          " + board + "4488 0" + QByteArray(600, ' ') + "x\r\n");
+    }
+};
+
+QTEST_MAIN(TestRecorderWindow)
+#include "tst_recorder_window.moc"
