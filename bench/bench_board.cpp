@@ -83,6 +83,28 @@ void BM_RightPress(benchmark::State &state)
 }
 BENCHMARK(BM_RightPress);
 
+// From the press to the moment the talk panel says "Good!": counting, the click
+// cue's request, the percentage and the judgement, before any glide starts.
+void BM_PressToGood(benchmark::State &state)
+{
+    auto f = startedDrill();
+    QElapsedTimer timer;
+    qint64 goodAt = 0;
+    f->ui.onText = [&](UserInterface::Label label, const QString &text) {
+        if (label == UserInterface::Label::Talk && goodAt == 0 && text.startsWith(QLatin1String("Good!")))
+            goodAt = timer.nsecsElapsed();
+    };
+    for (auto _ : state) {
+        f->s().MoveIndex = 0;
+        f->drill->nav.LoadChess();
+        goodAt = 0;
+        timer.start();
+        f->press(7, 1);
+        state.SetIterationTime(double(goodAt) / 1e9);
+    }
+}
+BENCHMARK(BM_PressToGood)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // A miss: stored at once (whole-file rewrite), then the right move played.
 void BM_MissedPress(benchmark::State &state)
 {

@@ -33,6 +33,7 @@ public:
     double tickPerEvent = 0.0;
     int eventRuns = 0;
     std::function<void()> onProcessEvents;
+    std::function<void(Label, const QString &)> onText;
     // A real clock for measurements; tests leave it empty and move `clock` by hand.
     std::function<double()> clockSource;
 
@@ -40,6 +41,8 @@ public:
     {
         texts[label] = text;
         log << QStringLiteral("text:%1=%2").arg(int(label)).arg(text);
+        if (onText)
+            onText(label, text);
     }
     void setTextColor(Label label, QRgb color) override
     {
