@@ -1,5 +1,4 @@
-#include "Lines.h"
-#include "MainWindow.h"
+#include "WindowSession.h"
 #include "about/AboutBox.h"
 
 #include <QApplication>
@@ -144,19 +143,9 @@ private Q_SLOTS:
 
     void theMenuShowsOneBoxAtATime()
     {
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QFile mates(dir.filePath("mates1.txt"));
-        QVERIFY(mates.open(QIODevice::WriteOnly));
-        mates.write(Lines::collection());
-        mates.close();
-        QSettings store(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
-        store.setValue("Startup/speed", "0.0001");
+        WindowSession s;
+        MainWindow &window = *s.window;
         {
-            MainWindow window(store, dir.filePath("sounds"), false);
-            window.load();
-            window.show();
             QAction *about = window.menuBar()->findChild<QAction *>("mnuAbout");
             about->trigger();
             about->trigger();
@@ -171,7 +160,6 @@ private Q_SLOTS:
             QCOMPARE(window.findChildren<AboutBox *>().size(), 1);
             QCOMPARE(text(*window.findChild<AboutBox *>(), "lblVersion"), QString("Version 3.0.0"));
         }
-        QDir::setCurrent(previous);
     }
 };
 

@@ -1,5 +1,4 @@
-#include "Lines.h"
-#include "MainWindow.h"
+#include "WindowSession.h"
 #include "help/FeedbackFrame.h"
 #include "platform/SettingsStore.h"
 
@@ -212,20 +211,10 @@ private Q_SLOTS:
 
     void theMenuOpensOneFrameAndTheProgramsEndKeepsNoPlace()
     {
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QFile mates(dir.filePath("mates1.txt"));
-        QVERIFY(mates.open(QIODevice::WriteOnly));
-        mates.write(Lines::collection());
-        mates.close();
-        QSettings store(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
-        store.setValue("Startup/speed", "0.0001");
+        auto s = std::make_unique<WindowSession>();
         {
-            MainWindow window(store, dir.filePath("sounds"), false);
-            window.load();
-            window.show();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+            MainWindow &window = *s->window;
+            QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
             QAction *feedback = window.menuBar()->findChild<QAction *>("mnuFeedBack");
             feedback->trigger();
             auto *frame = window.findChild<FeedbackFrame *>("frmBrowserMain");
@@ -246,9 +235,8 @@ private Q_SLOTS:
             window.close();
             QTRY_COMPARE(gone.size(), 1);
         }
-        store.sync();
-        QVERIFY(!store.contains("Settings/MainLeft"));
-        QDir::setCurrent(previous);
+        s->store->sync();
+        QVERIFY(!s->store->contains("Settings/MainLeft"));
     }
 };
 

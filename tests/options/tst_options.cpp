@@ -1,5 +1,5 @@
 #include "DrillFixture.h"
-#include "MainWindow.h"
+#include "WindowSession.h"
 #include "BoardWidget.h"
 #include "Lines.h"
 #include "options/OptionsDialog.h"
@@ -278,20 +278,10 @@ private Q_SLOTS:
 
     void theMenuItemsOpenTheDialogsModallyAndRedrawAfter()
     {
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QFile mates(dir.filePath("mates1.txt"));
-        QVERIFY(mates.open(QIODevice::WriteOnly));
-        mates.write(Lines::collection());
-        mates.close();
-        QSettings store(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
-        store.setValue("Startup/speed", "0.0001");
+        WindowSession s;
+        MainWindow &window = *s.window;
+        QSettings &store = *s.store;
         {
-            MainWindow window(store, dir.filePath("sounds"), false);
-            window.load();
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
             const QImage standard = window.findChild<BoardWidget *>("PicBoard")->image();
             QStringList opened;
             auto closeWith = [&](const char *button) {
@@ -316,7 +306,6 @@ private Q_SLOTS:
             store.sync();
             QCOMPARE(store.value("Startup/pieces").toString(), QString("Merrowind"));
         }
-        QDir::setCurrent(previous);
     }
 
     void escapeDoesNotCloseEitherDialog()

@@ -1,6 +1,6 @@
 #include "DrillFixture.h"
 #include "BoardWidget.h"
-#include "MainWindow.h"
+#include "WindowSession.h"
 #include "Lines.h"
 #include "printing/PrintBoard.h"
 #include "printing/PrintPreview.h"
@@ -53,20 +53,9 @@ class TestPrinting : public QObject {
 private Q_SLOTS:
     void theMenuOpensThePreviewAndTheBoardKeepsItsColours()
     {
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QFile mates(dir.filePath("mates1.txt"));
-        QVERIFY(mates.open(QIODevice::WriteOnly));
-        mates.write(Lines::collection());
-        mates.close();
-        QSettings store(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
-        store.setValue("Startup/speed", "0.0001");
+        WindowSession s;
+        MainWindow &window = *s.window;
         {
-            MainWindow window(store, dir.filePath("sounds"), false);
-            window.load();
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
             const QImage normal = window.findChild<BoardWidget *>("PicBoard")->image();
             window.menuBar()->findChild<QAction *>("mnuPrint")->trigger();
             auto *preview = window.findChild<PrintPreview *>("frmPrintPreview");
@@ -76,9 +65,8 @@ private Q_SLOTS:
             QCOMPARE(preview->windowTitle(), QString("Print Preview"));
             QCOMPARE(at(preview->picture(), 47, 1), Dot);
             QCOMPARE(window.findChild<BoardWidget *>("PicBoard")->image(), normal);
-            QVERIFY(QFile::exists(dir.filePath("puzzle.bmp")));
+            QVERIFY(QFile::exists(s.dir.filePath("puzzle.bmp")));
         }
-        QDir::setCurrent(previous);
     }
 
     void theTileCoversEveryDarkSquare()

@@ -1,6 +1,5 @@
 #include "BoardWidget.h"
-#include "Lines.h"
-#include "MainWindow.h"
+#include "WindowSession.h"
 #include "core/Drill.h"
 
 #include <QApplication>
@@ -16,27 +15,8 @@
 class TestRecorderWindow : public QObject {
     Q_OBJECT
 
-    struct Session {
-        QTemporaryDir dir;
-        QString previous = QDir::currentPath();
-        QSettings store{dir.filePath("Brennolix.ini"), QSettings::IniFormat};
-        std::unique_ptr<MainWindow> window;
-
-        explicit Session(bool authoring)
-        {
-            QDir::setCurrent(dir.path());
-            QFile mates(dir.filePath("mates1.txt"));
-            mates.open(QIODevice::WriteOnly);
-            mates.write(Lines::collection());
-            mates.close();
-            store.setValue("Startup/speed", "0.0001");
-            window = std::make_unique<MainWindow>(store, dir.filePath("sounds"), authoring);
-            window->load();
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            QTest::qWait(20);
-        }
-        ~Session() { QDir::setCurrent(previous); }
+    struct Session : WindowSession {
+        explicit Session(bool authoring) : WindowSession(authoring) {}
         QPushButton *button(const char *name) { return window->findChild<QPushButton *>(name); }
         void pressSquare(int file, int rank, Qt::MouseButton button = Qt::LeftButton)
         {

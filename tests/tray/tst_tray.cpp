@@ -1,6 +1,5 @@
 #include "BoardWidget.h"
-#include "Lines.h"
-#include "MainWindow.h"
+#include "WindowSession.h"
 #include "core/Drill.h"
 
 #include <QApplication>
@@ -19,32 +18,7 @@
 class TestTray : public QObject {
     Q_OBJECT
 
-    struct Session {
-        QTemporaryDir dir;
-        QString previous = QDir::currentPath();
-        std::unique_ptr<QSettings> store;
-        std::unique_ptr<MainWindow> window;
-
-        Session()
-        {
-            QDir::setCurrent(dir.path());
-            QFile mates(dir.filePath("mates1.txt"));
-            mates.open(QIODevice::WriteOnly);
-            mates.write(Lines::collection());
-            mates.close();
-            store = std::make_unique<QSettings>(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
-            store->setValue("Startup/speed", "0.0001");
-            window = std::make_unique<MainWindow>(*store, dir.filePath("sounds"), false);
-            window->load();
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            QTest::qWait(50);
-        }
-        ~Session()
-        {
-            window.reset();
-            QDir::setCurrent(previous);
-        }
+    struct Session : WindowSession {
         void sendToTray() { window->findChild<QPushButton *>("cmdTray")->click(); }
         QSystemTrayIcon *icon() const { return window->findChild<QSystemTrayIcon *>(); }
     };
