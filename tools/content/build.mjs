@@ -6,7 +6,7 @@ import path from 'node:path';
 import { EnginePool } from './lib/engine.mjs';
 import { ensureSources } from './lib/sources.mjs';
 import { REPORT_DIR, writeCollection } from './lib/collection.mjs';
-import { writeCredits } from './lib/credits.mjs';
+import { writeCredits, writeSummary } from './lib/credits.mjs';
 import { BUILDERS } from './lib/builders.mjs';
 import { SolverPool } from './lib/solver-pool.mjs';
 
@@ -40,6 +40,7 @@ try {
   solvers.close();
 }
 writeCredits(versions);
+writeSummary();
 console.log(`engine cache: ${pool.hits} hits, ${pool.misses} searches; total ${((Date.now() - started) / 1000).toFixed(1)} s`);
 fs.mkdirSync(REPORT_DIR, { recursive: true });
 process.exit(failed ? 1 : 0);

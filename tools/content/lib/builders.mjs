@@ -87,7 +87,7 @@ function allEndings({ pool, log }) {
       cands.push(wins[i]);
       if (i % 4 === 3 && d < draws.length) cands.push(draws[d++]);
     }
-    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 8, minUserMoves: 3 }), 150, { log });
+    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 3 }), 150, { log });
     return { ...r, sorted: byDifficulty(r.accepted) };
   });
 }
@@ -97,7 +97,7 @@ function allTactics({ pool, log }) {
   return once('tactics', async () => {
     const practice = studyPositions(['the-fork', 'the-pin', 'the-skewer', 'discovered-attacks', 'double-check', 'greek-gift', 'interference', 'overloaded-pieces', 'zwischenzug']);
     const seen = new Set();
-    const p = await collect(practice, (c) => proveEngine(c, pool, { maxUserMoves: 5 }), 100, { seen, log });
+    const p = await collect(practice, (c) => proveEngine(c, pool, { maxUserMoves: 4 }), 100, { seen, log });
     const games = [];
     const eco = parseEco(fs.readFileSync(sourcePath(SCID_ECO), 'latin1')).filter((e) => e.moves.length >= 6 && e.moves.length <= 12);
     const GAMES = 400;
@@ -111,7 +111,7 @@ function allTactics({ pool, log }) {
     for (let round = 0; round * 20 < GAMES && accepted.length < 100; round++) {
       const batch = await Promise.all(openings.slice(round * 20, round * 20 + 20).map((o, k) => selfPlayGame(pool, o, round * 20 + k, 1)));
       const cands = batch.flat();
-      const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 5 }), 100 - accepted.length, { seen, log });
+      const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 4 }), 100 - accepted.length, { seen, log });
       accepted.push(...r.accepted);
       tallies.push(r.tally);
       tried += r.tried;
@@ -210,7 +210,7 @@ export const BUILDERS = {
       ...studyPositions(['game-puzzles', 'beautiful-checkmate', 'beautiful-chess-studies', 'charles-xii']),
       ...gamePositions(4).reverse(), // from the end: the Master Mates take theirs from the start
     ];
-    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 6, minUserMoves: 2 }), 50, { log });
+    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), 50, { log });
     return {
       puzzles: r.accepted,
       report: {

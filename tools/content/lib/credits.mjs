@@ -42,3 +42,25 @@ export function writeCredits(versions) {
   fs.mkdirSync(OUT_DIR, { recursive: true });
   fs.writeFileSync(path.join(OUT_DIR, 'CREDITS.md'), lines.join('\n'));
 }
+
+// The pipeline's report: per collection the count, the sources, the candidates tried and what each
+// acceptance rule rejected; then the totals by rule.
+export function writeSummary() {
+  const reports = readReports();
+  const totals = {};
+  const lines = ['# Content pipeline report', '', '| Collection | Puzzles | Candidates tried | Proven | Seconds (last build) | Rejected by rule |', '|---|---|---|---|---|---|'];
+  const counted = new Set();
+  for (const r of reports) {
+    const rules = Object.entries(r.rejected ?? {}).map(([k, v]) => `${k}: ${v}`).join('; ');
+    lines.push(`| ${r.name} | ${r.count} | ${r.candidates ?? ''} | ${r.proven ?? ''} | ${r.seconds ?? ''} | ${rules} |`);
+    // Collections cut from one shared pool of candidates count their rejections once.
+    const pool = r.shared ? r.sources : r.name;
+    if (counted.has(pool)) continue;
+    counted.add(pool);
+    for (const [k, v] of Object.entries(r.rejected ?? {})) totals[k] = (totals[k] ?? 0) + v;
+  }
+  lines.push('', '## Rejections, all collections', '', '| Rule | Candidates rejected |', '|---|---|');
+  for (const [k, v] of Object.entries(totals).sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0]))) lines.push(`| ${k} | ${v} |`);
+  lines.push('', `Puzzles shipped: ${reports.reduce((n, r) => n + r.count, 0)} in ${reports.length} collections.`, '');
+  fs.writeFileSync(path.join(REPORT_DIR, 'SUMMARY.md'), lines.join('\n'));
+}

@@ -7,7 +7,9 @@ import { scoreValue } from './engine.mjs';
 import { mirrorFen } from './sources.mjs';
 import { Rejection } from './solver.mjs';
 
-export const LINE_SEARCH = { depth: 20, multipv: 2 };
+export const LINE_SEARCH = { depth: 18, multipv: 2 };
+// A quick look first: a candidate far from passing is not worth the full search.
+const SCREEN_SEARCH = { depth: 12, multipv: 2 };
 export const WIN_CP = 150;
 export const GAP_CP = 150;
 export const DRAW_CP = -50; // a drawing move keeps the score at least this high
@@ -56,6 +58,12 @@ export async function proveLine(fen, pool, { mode = 'win', maxUserMoves = 6 } = 
     flipped = true;
   }
   if (chess.isGameOver()) throw new Rejection('illegal position', 'game over');
+  const screen = await pool.analyse(chess.fen(), SCREEN_SEARCH);
+  if (screen.lines.length > 1) {
+    const v = scoreValue(screen.lines[0]);
+    if (mode === 'win' && v < WIN_CP - 100) throw new Rejection('screened out: does not win');
+    if (v - scoreValue(screen.lines[1]) < GAP_CP / 2) throw new Rejection('screened out: second move as good');
+  }
   const moves = [];
   let userMoves = 0;
   for (;;) {

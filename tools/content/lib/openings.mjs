@@ -93,7 +93,7 @@ export async function openingLines({ side, codes, prefix = [] }, tally, nextMove
   const walk = (node, ply) => {
     if (!node.children.size) {
       if (node.lines.length) out.push(node.lines[0]);
-      tally.counts['same line named twice'] = (tally.counts['same line named twice'] ?? 0) + Math.max(0, node.lines.length - 1);
+      if (node.lines.length > 1) tally.counts['same line named twice'] = (tally.counts['same line named twice'] ?? 0) + node.lines.length - 1;
       return;
     }
     tally.counts['contained in another line'] = (tally.counts['contained in another line'] ?? 0) + node.lines.length;
