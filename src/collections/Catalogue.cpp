@@ -52,6 +52,8 @@ QString Catalogue::buttonCaption(int index)
 
 void Catalogue::cmdSetBookClick(int index)
 {
+    if (m_d.busy())
+        return;
     auto &s = m_d.s;
     s.LineEnded = 0;
     const QString caption = buttonCaption(index).trimmed();

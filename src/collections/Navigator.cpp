@@ -149,6 +149,8 @@ void Navigator::CheckForAllDone()
 
 void Navigator::step(bool forward)
 {
+    if (m_d.busy())
+        return;
     auto &s = m_d.s;
     if (s.LineEnded == -1) {
         m_d.judge.PicBoardMouseDown(1, 1, 10.0f, 10.0f);

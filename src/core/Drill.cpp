@@ -34,6 +34,11 @@ void Drill::activate()
     ShowCBoard();
 }
 
+bool Drill::busy() const
+{
+    return judge.judging() || assist.running() || s.AnimationBusy == 1 || s.ReplyBusy == -1;
+}
+
 void Drill::ShowCBoard()
 {
     glide.ErrY = 0;

@@ -54,6 +54,11 @@ public:
     // Stores the glide pause, makes it the drag speed and redraws the board.
     void SaveSpeedOption(float SpeedChoice);
 
+    // True while a press is being judged, a piece glides, or a Finish or Replay
+    // loop runs. Clicks that would set another puzzle up are ignored then: taking
+    // them mid-move would play the rest of the move on the wrong puzzle.
+    bool busy() const;
+
     // Shows a file error once, however many readers meet it in a row.
     void reportFileError(const QString &message);
     void clearFileError() { m_lastFileError.clear(); }

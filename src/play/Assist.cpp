@@ -25,6 +25,8 @@ bool Assist::atLineEnd() const
 
 void Assist::cmdShowMeClick()
 {
+    if (m_d.busy())
+        return;
     auto &s = m_d.s;
     if (s.LineEnded == -1) {
         m_d.ui.message(QStringLiteral("It is checkmate. Click anywhere on the board for the next test"));
@@ -51,23 +53,28 @@ void Assist::cmdShowMeClick()
 
 void Assist::cmdAutoFinishClick()
 {
+    if (m_d.busy())
+        return;
     if (m_d.s.FinishCaption == QLatin1String("&Next")) {
         m_d.setFinishCaption(QStringLiteral("&Finish for me..."));
         m_d.nav.cmdNextClick();
         return;
     }
     m_d.ui.setBoardEnabled(false);
+    m_running = true;
     for (int i = 0; i < 140 && !atLineEnd(); ++i)
         simulatePress();
+    m_running = false;
     m_d.ui.setBoardEnabled(true);
 }
 
 void Assist::cmdReplayClick()
 {
     auto &s = m_d.s;
-    if (s.Replaying == 1)
+    if (s.Replaying == 1 || m_d.busy())
         return;
     s.Replaying = 1;
+    m_running = true;
     s.ReplayCount = s.MoveIndex;
     const qint16 puzzle = s.PuzzleNo;
     // A replay is a demonstration: the counters and the missed flag come back afterwards.
@@ -97,6 +104,7 @@ void Assist::cmdReplayClick()
     s.AveragePercent = average;
     s.PuzzleMissed = missed;
     m_d.scores.showCounters();
+    m_running = false;
 }
 
 void Assist::ReplayMoves()

@@ -17,8 +17,10 @@ public:
 
     // True when a Finish or Replay loop must stop: the line is over or its terminator reached.
     bool atLineEnd() const;
+    bool running() const { return m_running; }
 
 private:
     void simulatePress();
     Drill &m_d;
+    bool m_running = false;
 };

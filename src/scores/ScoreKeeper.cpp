@@ -107,6 +107,8 @@ QString ScoreKeeper::Confirm(const QString &InMsg)
 
 void ScoreKeeper::mnuResetClick()
 {
+    if (m_d.busy())
+        return;
     if (Confirm(QStringLiteral("Reset?")) == QLatin1String("No")) {
         m_d.ui.message(QStringLiteral("Reset Cancelled"));
         return;
@@ -200,7 +202,7 @@ void ScoreKeeper::SayAverage()
 void ScoreKeeper::gridPressed(int row)
 {
     // The heading row cannot become the current row.
-    if (row < 1 || row > 5)
+    if (row < 1 || row > 5 || m_d.busy())
         return;
     const qint16 previousBook = m_d.s.BookNo, previousPuzzle = m_d.s.PuzzleNo;
     m_d.s.LineEnded = 0;

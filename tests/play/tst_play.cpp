@@ -201,6 +201,34 @@ private Q_SLOTS:
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
     }
 
+    void clicksThatSetAnotherPuzzleUpWaitForTheMoveToEnd()
+    {
+        auto f = started();
+        f->s().Pausetime = 0.01f;
+        f->ui.tickPerEvent = 0.001;
+        int clicks = 0;
+        f->ui.onProcessEvents = [&] {
+            ++clicks;
+            f->drill->nav.cmdNextClick();
+            f->drill->nav.cmdBackClick();
+            f->drill->catalogue.cmdSetBookClick(1);
+            f->drill->scores.gridPressed(2);
+            f->drill->assist.cmdReplayClick();
+            f->drill->assist.cmdShowMeClick();
+        };
+        f->press(7, 1);
+        f->ui.onProcessEvents = nullptr;
+        QVERIFY(clicks > 20);
+        // The castling and Black's reply were played on puzzle 1, which is still set up.
+        QCOMPARE(f->s().GameName, QString("mates1"));
+        QCOMPARE(f->s().PuzzleNo, qint16(1));
+        QCOMPARE(f->s().MoveIndex, qint16(4));
+        QCOMPARE(f->s().Board.at(3, 8), QChar('C'));
+        QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
+        f->drill->nav.cmdNextClick(); // once the move is over, the click counts
+        QCOMPARE(f->s().PuzzleNo, qint16(2));
+    }
+
     void forwardAndBackWrapAndSkipPassed()
     {
         auto f = started(TestCollection::file({Lines::puzzle1(), Lines::puzzle2(' '), Lines::puzzle3()}));

@@ -105,7 +105,7 @@ private Q_SLOTS:
         f->ui.tickPerEvent = 0.05;
         int secondResets = 0;
         f->ui.onProcessEvents = [&] {
-            if (f->s().ResetBusy != -1 || secondResets >= 3)
+            if (f->s().ResetBusy != -1 || secondResets >= 3 || f->drill->busy())
                 return;
             ++secondResets;
             f->drill->scores.mnuResetClick(); // asked again, changes nothing more
