@@ -109,7 +109,8 @@ private Q_SLOTS:
                 return;
             ++secondResets;
             f->drill->scores.mnuResetClick(); // asked again, changes nothing more
-            f->press(3, 3);                  // a press during the pause is judged against the old line
+            if (secondResets == 1)
+                f->press(1, 8); // a press during the pause is judged against the line showing: right, nothing stored
         };
         const double start = f->ui.clock;
         f->drill->scores.mnuResetClick();
