@@ -140,7 +140,7 @@ void DocumentChild::resizeEvent(QResizeEvent *event)
 
 FeedbackFrame::FeedbackFrame(Settings &settings, QWidget *parent)
     : QMainWindow(parent, Qt::Window), openOutside([](const QUrl &url) { QDesktopServices::openUrl(url); }),
-      m_settings(settings), m_focusFromOwnWindow(QGuiApplication::focusWindow() != nullptr)
+      m_settings(settings), m_focusFromOwnWindow(true) // opened from our own menu: its first activation counts
 {
     setObjectName(QStringLiteral("frmBrowserMain"));
     setWindowTitle(QStringLiteral("Brennolix"));
@@ -204,6 +204,7 @@ void FeedbackFrame::openDocument()
     ++s_documents;
     auto *child = new DocumentChild(s_documents);
     m_area->addSubWindow(child);
+    child->resize(width() * 3 / 4, height() / 2);
     child->show();
 }
 

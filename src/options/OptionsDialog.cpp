@@ -58,8 +58,10 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setGeometry(0, 0, tw(3375), tw(2355));
-    // Places on the pages are measured from the tab control's top, above the tab row.
-    const int top = m_tabs->tabBar()->sizeHint().height() + 1;
+    // The four tabs share one row across the narrow dialog.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->tabBar()->setExpanding(true);
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; min-width: 40px; }"));
     auto page = [this](const QString &caption) {
         auto *w = new QWidget;
         m_tabs->addTab(w, caption);
@@ -69,6 +71,8 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     QWidget *speed = page(QStringLiteral("Speed"));
     QWidget *hinter = page(QStringLiteral("Hinter"));
     QWidget *pieces = page(QStringLiteral("Pieces"));
+    // Places on the pages are measured from the tab control's top, above the tab row.
+    const int top = m_tabs->tabBar()->sizeHint().height() + 1;
 
     auto *frame2 = new QGroupBox(QStringLiteral("Board Color"), colors);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -79,6 +83,10 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     auto *standard = new QPushButton(QStringLiteral("&Set to Default Color"), colors);
     standard->setObjectName(QStringLiteral("Command2"));
     standard->setGeometry(tw(360), tw(1500) - top, tw(1755), tw(375));
+    // Wide enough for their captions in this font; the frame leaves room on the right.
+    const int width = std::max({tw(1755), change->sizeHint().width(), standard->sizeHint().width()});
+    change->resize(width, change->height());
+    standard->resize(width, standard->height());
 
     m_speed = new SpeedFrame(drill, "Label1", speed);
     m_speed->move(tw(120), tw(600) - top);
@@ -88,7 +96,7 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     frame3->setGeometry(tw(360), tw(600) - top, tw(2235), tw(1575));
     m_hideTalk = new QCheckBox(QStringLiteral("&Hide Talking Box"), frame3);
     m_hideTalk->setObjectName(QStringLiteral("Check1"));
-    m_hideTalk->setGeometry(tw(300), tw(540), tw(1575), tw(255));
+    m_hideTalk->setGeometry(tw(300), tw(540), std::max(tw(1575), m_hideTalk->sizeHint().width()), tw(255));
 
     const PieceSets sets;
     const QString names[] = {QStringLiteral("Standard"), QStringLiteral("Merrowind")};

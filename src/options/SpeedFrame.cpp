@@ -23,7 +23,7 @@ SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
     resize(tw(2415), tw(1515));
     auto *label = new QLabel(QStringLiteral("Seconds to wait"), this);
     label->setObjectName(QLatin1String(labelName));
-    label->setGeometry(tw(600), tw(360), tw(1335), tw(255));
+    label->setGeometry(tw(600), tw(360), std::max(tw(1335), label->sizeHint().width()), tw(255));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("txtDragSpeed"));
     m_text->setGeometry(tw(600), tw(600), tw(1215), tw(285));
@@ -31,10 +31,8 @@ SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
     auto *slower = speedButton(this, "cmdSlower", QStringLiteral("&Slower"), 840);
     auto *standard = speedButton(this, "cmdSetDefault", QStringLiteral("&Default"), 1560);
 
-    connect(faster, &QPushButton::clicked, this,
-            [this] { m_text->setText(SpeedText::faster(m_text->text(), m_d.s.Pausetime)); });
-    connect(slower, &QPushButton::clicked, this,
-            [this] { m_text->setText(SpeedText::slower(m_text->text(), m_d.s.Pausetime)); });
+    connect(faster, &QPushButton::clicked, this, [this] { showText(SpeedText::faster(m_text->text(), m_d.s.Pausetime)); });
+    connect(slower, &QPushButton::clicked, this, [this] { showText(SpeedText::slower(m_text->text(), m_d.s.Pausetime)); });
     connect(standard, &QPushButton::clicked, this, [this] {
         m_d.glide.SetGameSpeed();
         showPause();
@@ -43,7 +41,13 @@ SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
 
 void SpeedFrame::showPause()
 {
-    m_text->setText(SpeedText::fromPause(m_d.s.Pausetime));
+    showText(SpeedText::fromPause(m_d.s.Pausetime));
+}
+
+void SpeedFrame::showText(const QString &text)
+{
+    m_text->setText(text);
+    m_text->setCursorPosition(0); // a long number shows its leading digits
 }
 
 void SpeedFrame::applyPause()

@@ -22,6 +22,7 @@ public:
     QLineEdit *text() const { return m_text; }
 
 private:
+    void showText(const QString &text);
     Drill &m_d;
     QLineEdit *m_text;
 };

@@ -122,10 +122,16 @@ void wireDialogs(MainWindow &window)
     QObject::connect(c.cmdEditBoard, &QPushButton::clicked, host, [&d] { d.recorder.cmdEditBoardClick(); });
     QObject::connect(c.Command1, &QPushButton::clicked, host, [&d] { d.recorder.Command1Click(); });
     QObject::connect(c.cmdSave, &QPushButton::clicked, host, [host] { host->save(); });
-    // In the authoring mode the three buttons are shown; side by side they do not cover each other.
+    // In the authoring mode the three buttons are shown. At their own places they
+    // would cover "&Back" and each other, so they share the tray button's row.
     if (!c.cmdEditBoard->isHidden()) {
-        c.cmdEditBoard->setGeometry(0, c.cmdEditBoard->y(), 60, 25);
-        c.Command1->setGeometry(62, c.cmdEditBoard->y(), 60, 25);
-        c.cmdSave->setGeometry(124, c.cmdEditBoard->y(), 60, 25);
+        const QRect tray = c.cmdTray->geometry();
+        const int width = tray.width() / 6;
+        c.cmdTray->setGeometry(tray.adjusted(0, 0, -3 * width - 2, 0));
+        int left = tray.right() + 1 - 3 * width;
+        for (QPushButton *b : {c.cmdEditBoard, c.Command1, c.cmdSave}) {
+            b->setGeometry(left, tray.top(), width - 2, tray.height());
+            left += width;
+        }
     }
 }

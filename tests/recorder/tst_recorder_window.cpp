@@ -45,9 +45,16 @@ private Q_SLOTS:
         for (const char *name : {"cmdEditBoard", "Command1", "cmdSave"}) {
             QVERIFY(s.button(name)->isVisible());
             QVERIFY(s.button(name)->isEnabled());
-            for (const QRect &other : places)
-                QVERIFY2(!other.intersects(s.button(name)->geometry()), name);
             places << s.button(name)->geometry();
+        }
+        // Shown, they cover no other button.
+        for (QPushButton *other : s.window->findChildren<QPushButton *>()) {
+            if (!other->isVisible())
+                continue;
+            int overlaps = 0;
+            for (const QRect &place : places)
+                overlaps += place.intersects(other->geometry()) ? 1 : 0;
+            QVERIFY2(overlaps == (places.contains(other->geometry()) ? 1 : 0), qPrintable(other->objectName()));
         }
         Drill &d = s.window->drill();
         QTest::mouseClick(s.button("cmdEditBoard"), Qt::LeftButton);
