@@ -54,6 +54,7 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     setFixedSize(tw(3405), tw(2385));
+    centreOnScreen(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));

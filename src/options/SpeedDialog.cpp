@@ -14,6 +14,7 @@ SpeedDialog::SpeedDialog(Drill &drill, QWidget *parent)
     setWindowTitle(QStringLiteral("Options"));
     setModal(true);
     setFixedSize(tw(3405), tw(2385));
+    centreOnScreen(this);
     m_speed = new SpeedFrame(drill, "Label2", this);
     m_speed->move(tw(480), tw(240));
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
