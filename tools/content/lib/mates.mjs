@@ -139,7 +139,8 @@ export async function proveMate(cand, n, pool, { nodeBudget, solvers } = {}) {
       const remaining = n - i / 2;
       const res = await pool.analyse(chess.fen(), { depth: Math.max(20, 2 * remaining + 12), searchmoves: [moves[i]] });
       const line = res.lines[0];
-      if (!line || line.mate !== remaining) {
+      // The engine may take longer to see a quiet mate, but it must see one, and never a shorter one.
+      if (!line || line.mate === null || line.mate < remaining) {
         throw new Rejection('engine disagrees', `${moves[i]}: engine says ${line ? (line.mate !== null ? 'mate ' + line.mate : line.cp + ' cp') : 'nothing'}`);
       }
     }

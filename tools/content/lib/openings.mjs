@@ -131,7 +131,7 @@ export async function openingLines({ side, codes, prefix = [] }, tally, nextMove
   return [...kept, ...(await bookBranches(kept, repertoire, side, prefix.length, WANTED_CANDIDATES - kept.length, nextMove, replies))];
 }
 
-const WANTED_CANDIDATES = 70;
+const WANTED_CANDIDATES = 56;
 const BOOK_REPLIES = 6;
 
 // Where the named lines run short: the opponent's other replies along them (the most played book moves,
