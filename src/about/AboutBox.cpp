@@ -12,8 +12,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-static QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                     int height)
+static QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -37,9 +36,7 @@ AboutBox::AboutBox(QWidget *parent)
     findOnPath = [](const QString &name) { return QStandardPaths::findExecutable(name); };
     // Started by its absolute path, with no shell between.
     startProgram = [](const QString &program) { return QProcess::startDetached(program, {}); };
-    report = [this](const QString &message) {
-        QMessageBox::information(this, QStringLiteral("Brennolix"), message);
-    };
+    report = [this](const QString &message) { QMessageBox::information(this, QStringLiteral("Brennolix"), message); };
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -97,8 +94,8 @@ void AboutBox::paintEvent(QPaintEvent *event)
 
 void AboutBox::StartSysInfo()
 {
-    const auto program =
-        SystemInfo::findTool(store, [](const QString &path) { return QFileInfo::exists(path); }, findOnPath);
+    const auto program = SystemInfo::findTool(
+        store, [](const QString &path) { return QFileInfo::exists(path); }, findOnPath);
     if (program && startProgram(*program))
         return;
     report(QLatin1String(SystemInfo::Unavailable));

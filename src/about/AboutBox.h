@@ -9,7 +9,7 @@
 // starts the host's system-information tool. It reads no training state.
 class AboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AboutBox(QWidget *parent = nullptr);
 
     static constexpr int Major = 3, Minor = 0, Revision = 0;
@@ -22,6 +22,6 @@ public:
 
     void StartSysInfo();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 };

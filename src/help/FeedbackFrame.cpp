@@ -186,7 +186,10 @@ FeedbackFrame::FeedbackFrame(Settings &settings, QWidget *parent)
 
 FeedbackFrame::~FeedbackFrame() = default;
 
-int FeedbackFrame::documentCount() { return s_documents; }
+int FeedbackFrame::documentCount()
+{
+    return s_documents;
+}
 
 void FeedbackFrame::load()
 {

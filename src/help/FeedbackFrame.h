@@ -17,14 +17,14 @@ class Settings;
 // the desktop's browser.
 class BrowserChild : public QMdiSubWindow {
     Q_OBJECT
-public:
+  public:
     BrowserChild(const QUrl &StartingAddress, std::function<void(const QUrl &)> openOutside);
 
     QTextBrowser *view() const { return m_view; }
     // True from a navigation's start until the page is in the view.
     bool busy() const { return m_busy; }
 
-private:
+  private:
     void navigate(const QUrl &address);
     void tick();
     void linkPressed(const QUrl &link);
@@ -38,13 +38,13 @@ private:
 // frmDocument: an empty rich text box inside a margin; it takes no input.
 class DocumentChild : public QMdiSubWindow {
     Q_OBJECT
-public:
+  public:
     explicit DocumentChild(int number);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     QTextEdit *m_text;
 };
 
@@ -54,7 +54,7 @@ private:
 // under "Settings" unless it is closed minimised or by the program's end.
 class FeedbackFrame : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit FeedbackFrame(Settings &settings, QWidget *parent = nullptr);
     ~FeedbackFrame() override;
 
@@ -71,10 +71,10 @@ public:
     // Documents opened since the program started.
     static int documentCount();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void load();
     void openDocument();
     void openPage();

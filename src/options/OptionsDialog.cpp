@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 
+#include "DialogFont.h"
 #include "SpeedFrame.h"
 #include "board/PieceSet.h"
 #include "board/Surface.h"
@@ -7,7 +8,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 #include "shell/MainWindowLayout.h"
-#include "DialogFont.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -16,7 +16,7 @@ class QTabWidget;
 // the speed and the piece set are stored by "&Close".
 class OptionsDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit OptionsDialog(Drill &drill, QWidget *parent = nullptr);
 
     // The colour chooser; empty when the user cancels. Tests replace it.
@@ -31,7 +31,7 @@ public:
     // There is no control box: Escape and the window manager's close do nothing.
     void reject() override {}
 
-private:
+  private:
     void changeColor();
     void setDefaultColor();
     void closeWithColor(int color);

@@ -31,8 +31,10 @@ SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
     auto *slower = speedButton(this, "cmdSlower", QStringLiteral("&Slower"), 840);
     auto *standard = speedButton(this, "cmdSetDefault", QStringLiteral("&Default"), 1560);
 
-    connect(faster, &QPushButton::clicked, this, [this] { showText(SpeedText::faster(m_text->text(), m_d.s.Pausetime)); });
-    connect(slower, &QPushButton::clicked, this, [this] { showText(SpeedText::slower(m_text->text(), m_d.s.Pausetime)); });
+    connect(faster, &QPushButton::clicked, this,
+            [this] { showText(SpeedText::faster(m_text->text(), m_d.s.Pausetime)); });
+    connect(slower, &QPushButton::clicked, this,
+            [this] { showText(SpeedText::slower(m_text->text(), m_d.s.Pausetime)); });
     connect(standard, &QPushButton::clicked, this, [this] {
         m_d.glide.SetGameSpeed();
         showPause();

@@ -10,7 +10,7 @@ class QLineEdit;
 // by "&Default". Nothing is applied until the dialog's "&Close".
 class SpeedFrame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     // labelName is the caption label's objectName ("Label1" or "Label2").
     SpeedFrame(Drill &drill, const char *labelName, QWidget *parent);
 
@@ -21,7 +21,7 @@ public:
 
     QLineEdit *text() const { return m_text; }
 
-private:
+  private:
     void showText(const QString &text);
     Drill &m_d;
     QLineEdit *m_text;

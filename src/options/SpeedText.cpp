@@ -49,9 +49,15 @@ QString plainDecimal(const QString &text)
     return sign + whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
 }
 
-QString fromPause(float seconds) { return plainDecimal(floatToText(seconds)); }
+QString fromPause(float seconds)
+{
+    return plainDecimal(floatToText(seconds));
+}
 
-QString fromSum(double seconds) { return plainDecimal(QString::number(seconds, 'g', 15)); }
+QString fromSum(double seconds)
+{
+    return plainDecimal(QString::number(seconds, 'g', 15));
+}
 
 // The number in the box, or else the pause in use as the box would show it
 // (0.002, not the float's 0.0020000000949949).

@@ -1,8 +1,8 @@
 #include "PrintPreview.h"
 
 #include "PrintBoard.h"
-#include "shell/MainWindowLayout.h"
 #include "options/DialogFont.h"
+#include "shell/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,9 +37,7 @@ PrintPreview::PrintPreview(const QImage &picWork, QWidget *parent)
     resize(tw(7995), tw(5895));
     centreOn(this, parent);
     choosePrinter = [this](QPrinter &printer) { return askPrinter(printer, this); };
-    report = [this](const QString &message) {
-        QMessageBox::information(this, QStringLiteral("Brennolix"), message);
-    };
+    report = [this](const QString &message) { QMessageBox::information(this, QStringLiteral("Brennolix"), message); };
 
     m_pictureBox = new QLabel(this);
     m_pictureBox->setObjectName(QStringLiteral("Picture1"));

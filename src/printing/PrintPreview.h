@@ -14,7 +14,7 @@ class QLabel;
 // read is reported once, and the picture held in memory is printed instead.
 class PrintPreview : public QWidget {
     Q_OBJECT
-public:
+  public:
     PrintPreview(const QImage &picWork, QWidget *parent);
     ~PrintPreview() override;
 
@@ -33,10 +33,10 @@ public:
     // The activation: repaint from the captured pixels and save the bitmap.
     void refresh();
 
-protected:
+  protected:
     bool event(QEvent *event) override;
 
-private:
+  private:
     void print();
 
     QImage m_printPixels;
@@ -51,15 +51,15 @@ private:
 // prints its own image as one page.
 class PrintPad : public QWidget {
     Q_OBJECT
-public:
+  public:
     PrintPad(const QImage &picture, QWidget *owner);
     // Draws the window's image on the page at its top left, at its size on the screen.
     void printPage(QPainter &painter, QPrinter &printer);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QImage m_picture;
 };
 

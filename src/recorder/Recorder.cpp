@@ -88,8 +88,8 @@ void Recorder::recordPress()
     }
     PieceInHand = 0;
     s.Board.at(file, rank) = HeldPiece;
-    s.MoveList[RecordedCount] =
-        (FromRankText + FromFileText + QString::number(rank) + QString::number(file)).leftJustified(5, QLatin1Char(' '));
+    s.MoveList[RecordedCount] = (FromRankText + FromFileText + QString::number(rank) + QString::number(file))
+                                    .leftJustified(5, QLatin1Char(' '));
     ++RecordedCount;
     HeldPiece = QLatin1Char(' ');
     m_d.ShowCBoard();

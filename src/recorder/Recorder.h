@@ -14,7 +14,7 @@ class Drill;
 // "Save" appends the puzzle to endings1.txt. Moves are not checked: the author
 // plays both sides, castling as king then rook.
 class Recorder {
-public:
+  public:
     Recorder(Drill &drill, QImage palette);
 
     // A line longer than this would be cut by the reader's 512-character move field.
@@ -47,7 +47,7 @@ public:
     void CheckForPickedPiece();
     void SaveEditMove();
 
-private:
+  private:
     void recordPress();
     void editPress(float X, float Y);
     Drill &m_d;

@@ -18,11 +18,8 @@ namespace {
 
 // The windows that live beside the main window, one of each at a time.
 class DialogHost : public QObject {
-public:
-    explicit DialogHost(MainWindow &window) : QObject(&window), m_w(window)
-    {
-        window.installEventFilter(this);
-    }
+  public:
+    explicit DialogHost(MainWindow &window) : QObject(&window), m_w(window) { window.installEventFilter(this); }
 
     void print()
     {
@@ -79,7 +76,7 @@ public:
             m_w.close();
     }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // The program is ending: the feedback frame closes without keeping its place.
@@ -88,7 +85,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void redraw()
     {
         m_w.drill().DrawRollUpBoard();

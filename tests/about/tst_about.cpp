@@ -19,7 +19,7 @@ class TestAbout : public QObject {
 
     static QString text(QWidget &w, const char *name) { return w.findChild<QLabel *>(QLatin1String(name))->text(); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { Q_INIT_RESOURCE(app); }
 
     void theBoxShowsTitleVersionAndDescription()
@@ -41,11 +41,11 @@ private Q_SLOTS:
 
     void findingTheTool_data()
     {
-        QTest::addColumn<Values>("store"); // "key|value" -> text
-        QTest::addColumn<QStringList>("files");             // files that exist
-        QTest::addColumn<QStringList>("onPath");            // tools found on PATH
-        QTest::addColumn<QString>("started");               // "" for none
-        QTest::addColumn<QStringList>("asked");             // values asked of the store, in order
+        QTest::addColumn<Values>("store");       // "key|value" -> text
+        QTest::addColumn<QStringList>("files");  // files that exist
+        QTest::addColumn<QStringList>("onPath"); // tools found on PATH
+        QTest::addColumn<QString>("started");    // "" for none
+        QTest::addColumn<QStringList>("asked");  // values asked of the store, in order
         const QString path = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO|PATH";
         const QString folder = "SOFTWARE\\Microsoft\\Shared Tools Location|MSINFO";
         QTest::newRow("PATH wins; the folder is not asked")
@@ -55,22 +55,20 @@ private Q_SLOTS:
             << Values{{folder, "C:\\Info"}} << QStringList({"C:\\Info\\MSINFO32.EXE"}) << QStringList()
             << "C:\\Info\\MSINFO32.EXE" << QStringList({path, folder});
         QTest::newRow("folder without the tool, nothing on PATH")
-            << Values{{folder, "C:\\Info"}} << QStringList() << QStringList() << ""
-            << QStringList({path, folder});
+            << Values{{folder, "C:\\Info"}} << QStringList() << QStringList() << "" << QStringList({path, folder});
         QTest::newRow("a value cut at its first NUL")
-            << Values{{path, QString("C:\\a.exe") + QChar(0) + "junk"}} << QStringList() << QStringList()
-            << "C:\\a.exe" << QStringList({path});
+            << Values{{path, QString("C:\\a.exe") + QChar(0) + "junk"}} << QStringList() << QStringList() << "C:\\a.exe"
+            << QStringList({path});
         QTest::newRow("a value too long for the buffer counts as missing")
             << Values{{path, QString(1024, 'x')}} << QStringList() << QStringList() << ""
             << QStringList({path, folder});
-        QTest::newRow("the longest value that fits")
-            << Values{{path, QString(1023, 'x')}} << QStringList() << QStringList()
-            << QString(1023, 'x') << QStringList({path});
+        QTest::newRow("the longest value that fits") << Values{{path, QString(1023, 'x')}} << QStringList()
+                                                     << QStringList() << QString(1023, 'x') << QStringList({path});
         QTest::newRow("no store: the first tool of the list on PATH")
-            << Values() << QStringList() << QStringList({"gnome-system-monitor", "hardinfo"})
-            << "/usr/bin/hardinfo" << QStringList({path, folder});
-        QTest::newRow("no store, no tool") << Values() << QStringList() << QStringList() << ""
-                                           << QStringList({path, folder});
+            << Values() << QStringList() << QStringList({"gnome-system-monitor", "hardinfo"}) << "/usr/bin/hardinfo"
+            << QStringList({path, folder});
+        QTest::newRow("no store, no tool")
+            << Values() << QStringList() << QStringList() << "" << QStringList({path, folder});
     }
     void findingTheTool()
     {

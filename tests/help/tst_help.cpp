@@ -3,13 +3,13 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -58,7 +58,7 @@ class TestHelp : public QObject {
         return out;
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void helpShowsTheReminder()
     {
         QWidget parent;

@@ -1,7 +1,7 @@
-#include "DrillFixture.h"
-#include "WindowSession.h"
 #include "BoardWidget.h"
+#include "DrillFixture.h"
 #include "Lines.h"
+#include "WindowSession.h"
 #include "options/OptionsDialog.h"
 #include "options/SpeedDialog.h"
 #include "options/SpeedText.h"
@@ -10,11 +10,11 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QMenuBar>
 
 // The two options dialogs over a drill with the recording fake, driven through
 // their controls; the settings file is checked byte for byte.
@@ -36,7 +36,10 @@ class TestOptions : public QObject {
             qFatal("no control %s", name);
         return c;
     }
-    static void click(QWidget &w, const char *name) { QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton); }
+    static void click(QWidget &w, const char *name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton);
+    }
     static QString speedText(QWidget &w) { return child<QLineEdit>(w, "txtDragSpeed")->text(); }
     static QByteArray settingsFile(DrillFixture &f)
     {
@@ -46,23 +49,33 @@ class TestOptions : public QObject {
     // A dark square's colour on the board as shown (b8: column 2, row 1).
     static QRgb darkSquare(DrillFixture &f) { return f.ui.board.pixel(46 + 23, 5) & 0xFFFFFF; }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void speedTexts_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("pause");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("faster to zero stays") << "faster" << "0.0005" << 1.0f << "0";
-        QTest::newRow("faster below zero") << "faster" << "0.0003" << 1.0f << "0.000001";
-        QTest::newRow("faster from the smallest") << "faster" << "0.000001" << 1.0f << "0.000001";
-        QTest::newRow("slower sums to 15 digits") << "slower" << "0.0106" << 1.0f << "0.0111";
-        QTest::newRow("slower has no limit") << "slower" << "1000" << 1.0f << "1000.0005";
-        QTest::newRow("faster, text not a number") << "faster" << "fast" << 0.002f << "0.0015";
-        QTest::newRow("slower, empty text") << "slower" << "" << 0.002f << "0.0025";
-        QTest::newRow("slower, negative text") << "slower" << "-1" << 0.002f << "0.0025";
-        QTest::newRow("slower, spaces around") << "slower" << " 0.01 " << 1.0f << "0.0105";
-        QTest::newRow("slower, exponent form") << "slower" << "1e-3" << 1.0f << "0.0015";
+        QTest::newRow("faster to zero stays") << "faster"
+                                              << "0.0005" << 1.0f << "0";
+        QTest::newRow("faster below zero") << "faster"
+                                           << "0.0003" << 1.0f << "0.000001";
+        QTest::newRow("faster from the smallest") << "faster"
+                                                  << "0.000001" << 1.0f << "0.000001";
+        QTest::newRow("slower sums to 15 digits") << "slower"
+                                                  << "0.0106" << 1.0f << "0.0111";
+        QTest::newRow("slower has no limit") << "slower"
+                                             << "1000" << 1.0f << "1000.0005";
+        QTest::newRow("faster, text not a number") << "faster"
+                                                   << "fast" << 0.002f << "0.0015";
+        QTest::newRow("slower, empty text") << "slower"
+                                            << "" << 0.002f << "0.0025";
+        QTest::newRow("slower, negative text") << "slower"
+                                               << "-1" << 0.002f << "0.0025";
+        QTest::newRow("slower, spaces around") << "slower"
+                                               << " 0.01 " << 1.0f << "0.0105";
+        QTest::newRow("slower, exponent form") << "slower"
+                                               << "1e-3" << 1.0f << "0.0015";
     }
     void speedTexts()
     {

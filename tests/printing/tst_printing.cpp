@@ -1,19 +1,19 @@
-#include "DrillFixture.h"
 #include "BoardWidget.h"
-#include "WindowSession.h"
+#include "DrillFixture.h"
 #include "Lines.h"
+#include "WindowSession.h"
 #include "printing/PrintBoard.h"
 #include "printing/PrintPreview.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-#include <QMenuBar>
-#include <QSettings>
 
 // The print style, the preview and its bitmap, and pages printed to a PDF.
 class TestPrinting : public QObject {
@@ -50,7 +50,7 @@ class TestPrinting : public QObject {
         };
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void theMenuOpensThePreviewAndTheBoardKeepsItsColours()
     {
         WindowSession s;

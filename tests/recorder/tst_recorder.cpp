@@ -38,7 +38,7 @@ class TestRecorder : public QObject {
         return out;
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void editClearsTheBoardAndTheLine()
     {
         auto f = edited();
@@ -84,8 +84,8 @@ private Q_SLOTS:
         QTest::newRow("pawn, upper row") << QPoint(1, 8) << QPoint(20, 20) << 1 << "p";
         QTest::newRow("king, upper row") << QPoint(1, 8) << QPoint(7 + 150 + 29, 38) << 1 << "c";
         QTest::newRow("knight, lower row") << QPoint(1, 8) << QPoint(7 + 30 + 1, 40) << 1 << "K";
-        QTest::newRow("queen, lower row, bottom right of the board") << QPoint(8, 1) << QPoint(7 + 120 + 15, 68) << 1
-                                                                      << "Q";
+        QTest::newRow("queen, lower row, bottom right of the board")
+            << QPoint(8, 1) << QPoint(7 + 120 + 15, 68) << 1 << "Q";
         QTest::newRow("right button empties") << QPoint(4, 4) << QPoint(7 + 60 + 10, 50) << 2 << " ";
         QTest::newRow("on the line between the rows") << QPoint(1, 8) << QPoint(20, 39) << 1 << "unchanged";
         QTest::newRow("on a cell's edge") << QPoint(1, 8) << QPoint(37, 20) << 1 << "unchanged";
@@ -115,10 +115,10 @@ private Q_SLOTS:
     void recordAndSaveWriteTheExactLine()
     {
         auto f = edited();
-        place(*f, 5, 1, 5, false);  // c on e1
-        place(*f, 8, 1, 3, false);  // r on h1
-        place(*f, 5, 8, 5, true);   // C on e8
-        place(*f, 1, 7, 0, true);   // P on a7
+        place(*f, 5, 1, 5, false); // c on e1
+        place(*f, 8, 1, 3, false); // r on h1
+        place(*f, 5, 8, 5, true);  // C on e8
+        place(*f, 1, 7, 0, true);  // P on a7
         f->drill->recorder.Command1Click();
         QCOMPARE(f->s().RecordMode, qint16(1));
         const QByteArray start = board64(f->s().Board);
@@ -140,11 +140,17 @@ private Q_SLOTS:
 
         QVERIFY(f->drill->recorder.cmdSaveClick());
         QCOMPARE(f->ui.messages.last(), QString("Saved."));
-        const QByteArray expected = "1          2          " + start + "1517 1816 7161 " + "0" +
-                                    QByteArray(600, ' ') + "x\r\n";
+        const QByteArray expected =
+            "1          2          " + start + "1517 1816 7161 " + "0" + QByteArray(600, ' ') + "x\r\n";
         QCOMPARE(f->read("endings1.txt"), expected);
-        QCOMPARE(start, QByteArray("****c**r" "********" "********" "********" "********" "********"
-                                   "P*******" "****C***"));
+        QCOMPARE(start, QByteArray("****c**r"
+                                   "********"
+                                   "********"
+                                   "********"
+                                   "********"
+                                   "********"
+                                   "P*******"
+                                   "****C***"));
 
         // The reader takes it as book 1, puzzle 2, passed, with the recorded line.
         const CollectionData data = CollectionData::parse("100\r\n" + expected);

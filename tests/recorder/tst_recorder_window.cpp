@@ -28,7 +28,7 @@ class TestRecorderWindow : public QObject {
         }
     };
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void withoutTheSwitchTheButtonsStayHidden()
     {
         Session s(false);

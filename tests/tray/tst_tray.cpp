@@ -28,8 +28,9 @@ class TestTray : public QObject {
     static void pressIcon(QSystemTrayIcon *icon, int button)
     {
         const QPoint centre = icon->geometry().center();
-        for (const QStringList &args : {QStringList{"mousemove", QString::number(centre.x()), QString::number(centre.y())},
-                                        QStringList{"click", QString::number(button)}}) {
+        for (const QStringList &args :
+             {QStringList{"mousemove", QString::number(centre.x()), QString::number(centre.y())},
+              QStringList{"click", QString::number(button)}}) {
             QProcess xdotool;
             xdotool.start("xdotool", args);
             // Our events keep running meanwhile.
@@ -37,7 +38,7 @@ class TestTray : public QObject {
         }
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { Q_INIT_RESOURCE(app); }
 
     void withoutATrayTheWindowStays()
