@@ -75,7 +75,7 @@ function once(key, fn) {
   return shared.get(key);
 }
 
-// 150 endings: composed win and draw studies and practice endgames, at least three user moves each.
+// 150 endings: composed win and draw studies and practice endgames, at least two user moves each.
 function allEndings({ pool, log }) {
   return once('endings', async () => {
     const practice = studyPositions(['rook-endgames', 'key-squares', 'opposition', '7th-rank-rook-pawn', 'queen-vs-7th-rank-pawn', 'zugzwang']);
@@ -87,7 +87,7 @@ function allEndings({ pool, log }) {
       cands.push(wins[i]);
       if (i % 4 === 3 && d < draws.length) cands.push(draws[d++]);
     }
-    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 3 }), 150, { log });
+    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 }), 150, { log });
     return { ...r, sorted: byDifficulty(r.accepted) };
   });
 }
@@ -120,6 +120,21 @@ function allTactics({ pool, log }) {
     log(`tactics: ${p.accepted.length} from practice, ${accepted.length - p.accepted.length} from ${games.length} engine games (need ${need})`);
     return { accepted: renumber(accepted), tally: mergeTallies(...tallies), tried, games: games.length, sorted: byDifficulty(renumber(accepted)) };
   });
+}
+
+// Up to composedWant composed problems of n moves, then game positions up to 50 in all.
+async function composedThenGames(n, composedWant, nodeBudget, { pool, solvers, log }, what) {
+  const c = await collectMates(composedMates(n), n, composedWant, pool, { nodeBudget, solvers, log });
+  const g = await collectMates(gameMates(n), n, 50 - c.accepted.length, pool, { nodeBudget, solvers, log });
+  return {
+    puzzles: renumber([...c.accepted, ...g.accepted]),
+    report: {
+      sources: `pychess learn/puzzles/*.olv (composed ${what}) and mate_in_${n}.pgn (games)`,
+      candidates: c.tried + g.tried,
+      proven: c.accepted.length + g.accepted.length,
+      rejected: mergeTallies(c.tally, g.tally).toJSON(),
+    },
+  };
 }
 
 function part(all, from, to, sources) {
@@ -165,34 +180,10 @@ export const BUILDERS = {
   },
 
   // Mates in three: half composed, half from games.
-  async mates3(ctx) {
-    const c = await composed(3, 25, ctx);
-    const g = await collectMates(gameMates(3), 3, 25, ctx.pool, { nodeBudget: BUDGET, solvers: ctx.solvers, log: ctx.log });
-    return {
-      puzzles: renumber([...c.puzzles, ...g.accepted]),
-      report: {
-        sources: 'pychess learn/puzzles/*.olv (composed mates in three) and mate_in_3.pgn (games)',
-        candidates: c.tried + g.tried,
-        proven: c.accepted.length + g.accepted.length,
-        rejected: mergeTallies(c.tally, g.tally).toJSON(),
-      },
-    };
-  },
+  mates3: (ctx) => composedThenGames(3, 25, BUDGET, ctx, 'mates in three'),
 
   // Longer mates: composed mates in four, then mates in four from master games where those run short.
-  async masters1(ctx) {
-    const c = await collectMates(composedMates(4), 4, 50, ctx.pool, { nodeBudget: MASTERS_BUDGET, solvers: ctx.solvers, log: ctx.log });
-    const g = await collectMates(gameMates(4), 4, 50 - c.accepted.length, ctx.pool, { nodeBudget: MASTERS_BUDGET, solvers: ctx.solvers, log: ctx.log });
-    return {
-      puzzles: renumber([...c.accepted, ...g.accepted]),
-      report: {
-        sources: 'pychess learn/puzzles/*.olv (composed mates in four) and mate_in_4.pgn (games)',
-        candidates: c.tried + g.tried,
-        proven: c.accepted.length + g.accepted.length,
-        rejected: mergeTallies(c.tally, g.tally).toJSON(),
-      },
-    };
-  },
+  masters1: (ctx) => composedThenGames(4, 50, MASTERS_BUDGET, ctx, 'mates in four'),
 
   async endings1(ctx) {
     return part(await allEndings(ctx), 0, 50, ENDING_SOURCES);
