@@ -197,6 +197,8 @@ void MainWindow::sendToTray()
                 return;
             show();
             QApplication::processEvents();
+            // Coming back from the tray is one of the window's activations.
+            activate();
             m_drill->board.RedrawBoard();
             m_drill->ui.showBoard(m_drill->board.PicBoard);
         });
