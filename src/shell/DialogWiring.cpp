@@ -35,16 +35,20 @@ class DialogHost : public QObject {
 
     void speed()
     {
+        const int before = m_w.activationCount();
         SpeedDialog dialog(m_w.drill(), &m_w);
         dialog.exec();
         redraw();
+        m_w.activateAfterDialog(before);
     }
 
     void options()
     {
+        const int before = m_w.activationCount();
         OptionsDialog dialog(m_w.drill(), &m_w);
         dialog.exec();
         redraw();
+        m_w.activateAfterDialog(before);
     }
 
     void feedback()

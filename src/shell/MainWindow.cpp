@@ -141,10 +141,23 @@ void MainWindow::activate()
     if (m_activating)
         return;
     m_activating = true;
+    // Focus handed over by the splash is part of the first show, not a return from another window.
+    if (!m_activatedOnce)
+        m_focusFromOwnWindow = false;
+    m_activatedOnce = true;
+    ++m_activations;
     m_drill->activate();
     if (m_sound)
         m_sound->setCaption(m_drill->s.SoundOnOff);
     m_activating = false;
+}
+
+void MainWindow::activateAfterDialog(int countBefore)
+{
+    if (m_activations != countBefore)
+        return;
+    m_focusFromOwnWindow = false;
+    activate();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -159,7 +172,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce && m_focusFromOwnWindow) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_activatedOnce && m_focusFromOwnWindow) {
         m_focusFromOwnWindow = false;
         activate();
     }

@@ -26,6 +26,10 @@ public:
     bool load();
     // The activation sequence, run at the first show and when focus comes back from our own windows.
     void activate();
+    int activationCount() const { return m_activations; }
+    // After one of our modal dialogs closed: the activation runs once, whether or
+    // not the window system hands the focus back (it does not without a window manager).
+    void activateAfterDialog(int countBefore);
 
     Drill &drill() { return *m_drill; }
     const MainControls &controls() const { return m_c; }
@@ -49,6 +53,8 @@ private:
     QSystemTrayIcon *m_tray = nullptr;
     QPointer<SoundDialog> m_sound;
     bool m_shownOnce = false;
+    bool m_activatedOnce = false;
+    int m_activations = 0;
     bool m_activating = false;
     bool m_focusFromOwnWindow = false;
 };
