@@ -100,7 +100,7 @@ function allTactics({ pool, log }) {
     const p = await collect(practice, (c) => proveEngine(c, pool, { maxUserMoves: 4 }), 100, { seen, log });
     const games = [];
     const eco = parseEco(fs.readFileSync(sourcePath(SCID_ECO), 'latin1')).filter((e) => e.moves.length >= 6 && e.moves.length <= 12);
-    const GAMES = 400;
+    const GAMES = 800;
     const step = Math.floor(eco.length / GAMES);
     const openings = Array.from({ length: GAMES }, (_, i) => eco[i * step]);
     const need = 100 - p.accepted.length;
