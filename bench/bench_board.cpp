@@ -103,7 +103,7 @@ void BM_PressToGood(benchmark::State &state)
         state.SetIterationTime(double(goodAt) / 1e9);
     }
 }
-BENCHMARK(BM_PressToGood)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PressToGood)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A miss: stored at once (whole-file rewrite), then the right move played.
 void BM_MissedPress(benchmark::State &state)
