@@ -121,6 +121,7 @@ export class EnginePool {
       return this.cache.get(key);
     }
     this.misses++;
+    if (process.env.VERBOSE) console.log(`  engine search ${key}`);
     const engine = await this.acquire();
     try {
       const v = await engine.search(fen, settings);
