@@ -18,6 +18,13 @@ void CollectionTables::ClearSQLArrays()
     BookPuzzles = QVector<PuzzleRecord>(1);
 }
 
+void CollectionTables::forgetRecords()
+{
+    recordsFile.clear();
+    FileRecords = CollectionData();
+    clearScores();
+}
+
 void CollectionTables::clearScores()
 {
     for (auto &book : Scores)
@@ -37,9 +44,7 @@ std::optional<QString> CollectionTables::LoadBookArray(const QString &GameToLoad
     CollectionFile = fileNameFor(GameToLoad);
     CollectionData data;
     if (auto error = CollectionIo::read(CollectionFile, data)) {
-        recordsFile.clear();
-        FileRecords = CollectionData();
-        clearScores();
+        forgetRecords();
         return error;
     }
     grade = data.grade;
@@ -58,9 +63,7 @@ std::optional<QString> CollectionTables::LoadScores(QByteArray &grade)
 {
     CollectionData data;
     if (auto error = CollectionIo::read(CollectionFile, data)) {
-        recordsFile.clear();
-        FileRecords = CollectionData();
-        clearScores();
+        forgetRecords();
         return error;
     }
     FileRecords = std::move(data);

@@ -44,4 +44,6 @@ public:
 
 private:
     void clearScores();
+    // After a failed read nothing of the previous file may be written under the new name.
+    void forgetRecords();
 };

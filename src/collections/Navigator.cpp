@@ -164,14 +164,7 @@ void Navigator::step(bool forward)
     s.MoveIndex = 0;
     LoadChess();
     m_d.ShowCBoard();
-    m_d.ui.selectGridCell(s.BookNo, s.PuzzleNo);
-    m_d.ui.focusGrid();
-    m_d.talk.SayGo();
-    if (s.BlackMode == 1) {
-        BlackSideStart();
-        m_d.ShowCBoard();
-        m_d.talk.SayGo();
-    }
+    showNewPuzzle();
 }
 
 void Navigator::cmdNextClick() { step(true); }
@@ -194,6 +187,12 @@ void Navigator::ContinueAfterLine()
     LoadChess();
     m_d.ui.processEvents();
     m_d.scores.LoadScores();
+    showNewPuzzle();
+}
+
+void Navigator::showNewPuzzle()
+{
+    auto &s = m_d.s;
     m_d.ui.selectGridCell(s.BookNo, s.PuzzleNo);
     m_d.ui.focusGrid();
     m_d.talk.SayGo();

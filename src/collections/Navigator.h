@@ -32,6 +32,8 @@ public:
 
 private:
     void step(bool forward);
+    // The grid cell, "Go", and White's first move in a collection played from Black's side.
+    void showNewPuzzle();
     bool isPassed() const;
     Drill &m_d;
 };

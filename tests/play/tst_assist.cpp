@@ -11,10 +11,7 @@ class TestAssist : public QObject {
 
     static std::unique_ptr<DrillFixture> started()
     {
-        auto f = std::make_unique<DrillFixture>();
-        f->write("mates1.txt", Lines::collection());
-        f->start();
-        return f;
+        return DrillFixture::started(Lines::collection());
     }
 
 private Q_SLOTS:

@@ -10,10 +10,7 @@ class TestScores : public QObject {
 
     static std::unique_ptr<DrillFixture> started(const QByteArray &bytes = Lines::collection())
     {
-        auto f = std::make_unique<DrillFixture>();
-        f->write("mates1.txt", bytes);
-        f->start();
-        return f;
+        return DrillFixture::started(bytes);
     }
 
 private Q_SLOTS:

@@ -55,6 +55,15 @@ struct DrillFixture {
         drill->activate();
         drill->s.Pausetime = 0.0f;
     }
+    // A drill started over a mates1.txt holding these bytes.
+    static std::unique_ptr<DrillFixture> started(const QByteArray &mates1)
+    {
+        auto f = std::make_unique<DrillFixture>();
+        f->write(QStringLiteral("mates1.txt"), mates1);
+        f->start();
+        return f;
+    }
+
     DrillState &s() { return drill->s; }
     // A press in the middle of a square (file, rank).
     void press(int file, int rank, int button = 1)
