@@ -87,6 +87,18 @@ void MoveJudge::glideMove(const MoveEntry &e, QChar letter)
     m_d.glide.MovePiece(qint16(e.d2), qint16(9 - e.d1), qint16(e.d4), qint16(9 - e.d3), letter);
 }
 
+QChar MoveJudge::liftPiece(const MoveEntry &e)
+{
+    auto &s = m_d.s;
+    const QChar letter = s.Board.at(e.d2, e.d1);
+    s.LastDestCol = qint16(e.d4);
+    s.LastDestRow = qint16(9 - e.d3);
+    s.Board.at(e.d2, e.d1) = QLatin1Char('*');
+    m_d.ShowCBoard();
+    m_d.ui.processEvents();
+    return letter;
+}
+
 void MoveJudge::dochessmove()
 {
     auto &s = m_d.s;
@@ -126,12 +138,7 @@ void MoveJudge::dochessmove()
         return;
     }
     m_d.talk.Say(QStringLiteral("Good!"));
-    const QChar letter = s.Board.at(e.d2, e.d1);
-    s.LastDestCol = qint16(e.d4);
-    s.LastDestRow = qint16(9 - e.d3);
-    s.Board.at(e.d2, e.d1) = QLatin1Char('*');
-    m_d.ShowCBoard();
-    m_d.ui.processEvents();
+    const QChar letter = liftPiece(e);
     glideMove(e, letter);
     s.Board.at(e.d4, e.d3) = letter;
     m_d.ShowCBoard();
@@ -170,12 +177,7 @@ void MoveJudge::playOpponent()
     const MoveEntry e = *entry;
     m_d.talk.Say(QStringLiteral("Black moves..."));
     m_d.ui.processEvents();
-    const QChar letter = s.Board.at(e.d2, e.d1);
-    s.LastDestCol = qint16(e.d4);
-    s.LastDestRow = qint16(9 - e.d3);
-    s.Board.at(e.d2, e.d1) = QLatin1Char('*');
-    m_d.ShowCBoard();
-    m_d.ui.processEvents();
+    const QChar letter = liftPiece(e);
     s.Board.at(e.d4, e.d3) = letter;
     s.ReplyBusy = -1;
     glideMove(e, letter);

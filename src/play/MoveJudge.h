@@ -27,6 +27,8 @@ private:
     void playOpponent();
     void endLine();
     void glideMove(const MoveEntry &entry, QChar letter);
+    // Takes the moving piece off its square (the snapshot of the glide must not show it there).
+    QChar liftPiece(const MoveEntry &entry);
     Drill &m_d;
     bool m_judging = false;
 };
