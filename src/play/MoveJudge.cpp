@@ -87,6 +87,15 @@ void MoveJudge::glideMove(const MoveEntry &e, QChar letter)
     m_d.glide.MovePiece(qint16(e.d2), qint16(9 - e.d1), qint16(e.d4), qint16(9 - e.d3), letter);
 }
 
+std::optional<MoveEntry> MoveJudge::takeEntry()
+{
+    auto &s = m_d.s;
+    if (s.MoveIndex >= DrillState::MoveListSize)
+        return std::nullopt;
+    ++s.MoveIndex;
+    return MoveEntry::parse(s.MoveList[s.MoveIndex]);
+}
+
 QChar MoveJudge::liftPiece(const MoveEntry &e)
 {
     auto &s = m_d.s;
@@ -107,16 +116,12 @@ void MoveJudge::dochessmove()
         playOpponent();
         return;
     }
-    if (s.MoveIndex >= DrillState::MoveListSize) {
-        endLine();
-        return;
-    }
-    ++s.MoveIndex;
-    const auto entry = MoveEntry::parse(s.MoveList[s.MoveIndex]);
+    const qint16 before = s.MoveIndex;
+    const auto entry = takeEntry();
     if (!entry) {
         // A blank entry, the terminator or broken digits where the user's move
         // is expected: the line has nothing more to ask, so it ends here.
-        --s.MoveIndex;
+        s.MoveIndex = before;
         endLine();
         return;
     }
@@ -163,12 +168,7 @@ void MoveJudge::dochessmove()
 void MoveJudge::playOpponent()
 {
     auto &s = m_d.s;
-    if (s.MoveIndex >= DrillState::MoveListSize) {
-        endLine();
-        return;
-    }
-    ++s.MoveIndex;
-    const auto entry = MoveEntry::parse(s.MoveList[s.MoveIndex]);
+    const auto entry = takeEntry();
     if (!entry) {
         // The terminator (or anything that is not a move) after the user's move ends the line.
         endLine();

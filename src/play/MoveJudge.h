@@ -27,6 +27,8 @@ private:
     void playOpponent();
     void endLine();
     void glideMove(const MoveEntry &entry, QChar letter);
+    // Steps MoveIndex onto the next entry and reads it; nothing past the end of the list or on a broken entry.
+    std::optional<MoveEntry> takeEntry();
     // Takes the moving piece off its square (the snapshot of the glide must not show it there).
     QChar liftPiece(const MoveEntry &entry);
     Drill &m_d;
