@@ -67,10 +67,10 @@ void BM_DrawRollUpBoard(benchmark::State &state)
 }
 BENCHMARK(BM_DrawRollUpBoard);
 
-// From the press to "Good!" and the end of the judgement, with Pausetime 0: the
-// glides' frames are composed but never wait. The collection file is rewritten
-// only on a miss, so a right press writes nothing.
-void BM_RightPress(benchmark::State &state)
+// A whole press with Pausetime 0: the glides' frames are composed but never wait.
+// Right (g1, the castling): no file is written. Missed (d4): the miss is stored
+// at once with a whole-file rewrite, then the right move is played.
+void BM_Press(benchmark::State &state, int file, int rank)
 {
     auto f = startedDrill();
     for (auto _ : state) {
@@ -78,10 +78,11 @@ void BM_RightPress(benchmark::State &state)
         f->s().MoveIndex = 0;
         f->drill->nav.LoadChess();
         state.ResumeTiming();
-        f->press(7, 1);
+        f->press(file, rank);
     }
 }
-BENCHMARK(BM_RightPress);
+BENCHMARK_CAPTURE(BM_Press, RightPress, 7, 1);
+BENCHMARK_CAPTURE(BM_Press, MissedPress, 4, 4);
 
 // From the press to the moment the talk panel says "Good!": counting, the click
 // cue's request, the percentage and the judgement, before any glide starts.
@@ -105,19 +106,7 @@ void BM_PressToGood(benchmark::State &state)
 }
 BENCHMARK(BM_PressToGood)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-// A miss: stored at once (whole-file rewrite), then the right move played.
-void BM_MissedPress(benchmark::State &state)
-{
-    auto f = startedDrill();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f->s().MoveIndex = 0;
-        f->drill->nav.LoadChess();
-        state.ResumeTiming();
-        f->press(4, 4);
-    }
-}
-BENCHMARK(BM_MissedPress);
+
 // A 32-frame glide (the calibration's rook) with Pausetime p on the real clock:
 // the report's "overshoot_ms" is how much longer than 32 p it takes.
 void BM_Glide32Frames(benchmark::State &state)
