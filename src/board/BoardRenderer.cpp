@@ -8,8 +8,7 @@
 
 using namespace BoardGeometry;
 
-BoardRenderer::BoardRenderer(const PieceSets &sets)
-    : PicBoard(Surface::make(Width, Height)), m_sets(sets)
+BoardRenderer::BoardRenderer(const PieceSets &sets) : PicBoard(Surface::make(Width, Height)), m_sets(sets)
 {
     SetBoardSize();
 }
@@ -25,7 +24,9 @@ void BoardRenderer::SetBoardSize()
 
 void BoardRenderer::applyColorText(const QString &text)
 {
-    const double value = std::nearbyint(textToNumber(text));
+    double value = std::nearbyint(textToNumber(text));
+    if (!std::isfinite(value))
+        value = 0.0; // "1e400" is no number a colour can be
     // Out-of-range texts wrap like a 32-bit integer rather than failing.
     BoardColor = quint32(static_cast<long long>(std::fmod(value, 4294967296.0)));
 }

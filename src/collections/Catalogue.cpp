@@ -30,7 +30,10 @@ const CatalogueEntry Rows[Catalogue::Count] = {
 };
 } // namespace
 
-const CatalogueEntry *Catalogue::entries() { return Rows; }
+const CatalogueEntry *Catalogue::entries()
+{
+    return Rows;
+}
 
 const CatalogueEntry *Catalogue::byCaption(const QString &caption)
 {
@@ -55,7 +58,7 @@ void Catalogue::cmdSetBookClick(int index)
     if (m_d.busy())
         return;
     auto &s = m_d.s;
-    s.LineEnded = 0;
+    m_d.leaveEndedLine();
     const QString caption = buttonCaption(index).trimmed();
     s.BlackMode = 0;
     s.OpponentMovesFirst = 0;

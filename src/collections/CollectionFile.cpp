@@ -3,7 +3,10 @@
 #include "platform/TextNumber.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 QByteArray fixedWidth(const QByteArray &text, int width)
 {
@@ -13,8 +16,14 @@ QByteArray fixedWidth(const QByteArray &text, int width)
     return out;
 }
 
-int PuzzleRecord::bookNumber() const { return int(textToNumber(QString::fromLatin1(book))); }
-int PuzzleRecord::puzzleNumber() const { return int(textToNumber(QString::fromLatin1(puzzle))); }
+int PuzzleRecord::bookNumber() const
+{
+    return textToInt(QString::fromLatin1(book));
+}
+int PuzzleRecord::puzzleNumber() const
+{
+    return textToInt(QString::fromLatin1(puzzle));
+}
 
 bool PuzzleRecord::inRange() const
 {
@@ -24,12 +33,22 @@ bool PuzzleRecord::inRange() const
     return b >= 1 && b <= 5 && p >= 1 && p <= 10;
 }
 
+PuzzleRecord PuzzleRecord::blank()
+{
+    PuzzleRecord record;
+    record.book = QByteArray(BookWidth, ' ');
+    record.puzzle = QByteArray(PuzzleWidth, ' ');
+    record.board = QByteArray(BoardWidth, ' ');
+    record.moves = QByteArray(MovesWidth, ' ');
+    return record;
+}
+
 PuzzleRecord PuzzleRecord::fromLine(const QByteArray &line)
 {
     PuzzleRecord record;
+    record.rawLine = line;
     if (line.size() < MinimumLine) {
         record.unusable = true;
-        record.rawLine = line;
         return record;
     }
     int at = 0;
@@ -47,7 +66,7 @@ PuzzleRecord PuzzleRecord::fromLine(const QByteArray &line)
 
 QByteArray PuzzleRecord::toLine() const
 {
-    if (unusable)
+    if (!inRange())
         return rawLine;
     QByteArray line;
     line.reserve(LineWidth);
@@ -95,31 +114,132 @@ QByteArray CollectionData::serialize() const
     return out;
 }
 
+FileIdentity FileIdentity::of(const QString &path)
+{
+    FileIdentity id;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        id.device = quint64(st.st_dev);
+        id.inode = quint64(st.st_ino);
+        id.known = true;
+    }
+    return id;
+}
+
+namespace {
+// Opening a FIFO or a device would block or read without end: only plain files
+// (through links) are collections.
+std::optional<QString> notAPlainFile(const QString &path, const char *verb)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Cannot %1 the collection \"%2\": it is not a plain file.")
+            .arg(QLatin1String(verb), path);
+    return std::nullopt;
+}
+
+// Writes every byte or fails with the system's reason: after a short write (a
+// disk that fills part-way) Qt reports no error, so the rest is tried until it does.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+// The file's permission bits, or -1 when it does not exist.
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+} // namespace
+
 std::optional<QString> CollectionIo::read(const QString &path, CollectionData &out)
 {
+    if (auto error = notAPlainFile(path, "open"))
+        return error;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open the collection \"%1\": %2").arg(path, file.errorString());
+    const FileIdentity origin = FileIdentity::of(path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("Cannot read the collection \"%1\": %2").arg(path, file.errorString());
     out = CollectionData::parse(bytes);
+    out.origin = origin;
     return std::nullopt;
 }
 
-std::optional<QString> CollectionIo::write(const QString &path, const CollectionData &data)
+std::optional<QString> CollectionIo::write(const QString &path, CollectionData &data)
 {
+    const auto failed = [&path](const QString &reason) {
+        return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, reason);
+    };
+    if (auto error = notAPlainFile(path, "save"))
+        return error;
+    // The mode bits decide, whoever runs the program: a file its owner made
+    // read-only is left alone even by root, who could write it anyway.
+    const int mode = modeOf(path);
+    if (mode >= 0 && (mode & S_IWUSR) == 0)
+        return failed(QStringLiteral("the file is read-only."));
+    if (data.origin.known && !(FileIdentity::of(path) == data.origin))
+        return failed(QStringLiteral("it is no longer the file that was read (moved, replaced or deleted)."));
     QSaveFile file(path);
     const QByteArray bytes = data.serialize();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    // Small files sit in Qt's buffer until flushed: a full disk shows only then,
+    // and a commit after it would rename a cut file over the collection.
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    // Qt maps "this user may write" onto the owner's bits; the file keeps its own mode.
+    if (mode >= 0)
+        ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+    data.origin = FileIdentity::of(path);
     return std::nullopt;
 }
 
 std::optional<QString> CollectionIo::append(const QString &path, const QByteArray &line)
 {
+    const auto failed = [&path](const QString &reason) {
+        return QStringLiteral("Cannot add to the collection \"%1\": %2").arg(path, reason);
+    };
+    if (auto error = notAPlainFile(path, "add to"))
+        return error;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line + "\r\n") != line.size() + 2)
-        return QStringLiteral("Cannot add to the collection \"%1\": %2").arg(path, file.errorString());
+    // Unbuffered: a full disk is met by the write itself, with the system's reason.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return failed(file.errorString());
+    const qint64 before = file.size();
+    QByteArray bytes;
+    if (before > 0) {
+        // The file's last line may lack its line end: the new record must not join it.
+        char last = '\n';
+        if (!file.seek(before - 1) || !file.getChar(&last))
+            return failed(file.errorString());
+        if (last != '\n')
+            bytes += "\r\n";
+    }
+    bytes += line + "\r\n";
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        // Take back whatever part of the record reached the disk: no half line stays behind.
+        file.resize(before);
+        return failed(reason);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return failed(file.errorString());
     return std::nullopt;
 }

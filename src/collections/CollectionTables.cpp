@@ -2,6 +2,8 @@
 
 #include "platform/TextNumber.h"
 
+#include <algorithm>
+
 CollectionTables::CollectionTables()
 {
     ClearSQLArrays();
@@ -33,7 +35,7 @@ void CollectionTables::clearScores()
 
 const PuzzleRecord &CollectionTables::bookPuzzle(int n) const
 {
-    static const PuzzleRecord blank;
+    static const PuzzleRecord blank = PuzzleRecord::blank();
     return (n >= 1 && n < BookPuzzles.size()) ? BookPuzzles[n] : blank;
 }
 
@@ -48,7 +50,8 @@ std::optional<QString> CollectionTables::LoadBookArray(const QString &GameToLoad
         return error;
     }
     grade = data.grade;
-    const int book = int(textToNumber(BookToLoad));
+    applyPending(data.records);
+    const int book = textToInt(BookToLoad);
     for (const PuzzleRecord &record : std::as_const(data.records)) {
         // Records that cannot be shown stay in the file but never become puzzles.
         if (!record.inRange() || record.bookNumber() != book)
@@ -69,6 +72,13 @@ std::optional<QString> CollectionTables::LoadScores(QByteArray &grade)
     FileRecords = std::move(data);
     recordsFile = CollectionFile;
     grade = FileRecords.grade;
+    applyPending(FileRecords.records);
+    fillScores();
+    return std::nullopt;
+}
+
+void CollectionTables::fillScores()
+{
     clearScores();
     for (const PuzzleRecord &record : std::as_const(FileRecords.records)) {
         if (!record.inRange())
@@ -76,7 +86,37 @@ std::optional<QString> CollectionTables::LoadScores(QByteArray &grade)
         const QString status = QString(QLatin1Char(record.status)).trimmed();
         Scores[record.bookNumber()][record.puzzleNumber()] = status.isEmpty() ? QStringLiteral(" ") : status;
     }
-    return std::nullopt;
+}
+
+void CollectionTables::applyPending(QVector<PuzzleRecord> &records) const
+{
+    const auto pending = m_pending.constFind(CollectionFile);
+    if (pending == m_pending.cend())
+        return;
+    for (const StatusChange &change : *pending) {
+        for (PuzzleRecord &record : records) {
+            if (record.inRange() && change.reaches(record))
+                record.status = change.mark;
+        }
+    }
+}
+
+std::optional<QString> CollectionTables::setStatus(const QByteArray &grade, int book, int puzzle, char mark)
+{
+    const StatusChange change{book, puzzle, mark};
+    QVector<StatusChange> &pending = m_pending[CollectionFile];
+    if (book == 0)
+        pending.clear(); // a reset overrides every earlier change
+    pending.append(change);
+    auto error = rewrite(grade, [&change](PuzzleRecord &r) {
+        if (change.reaches(r))
+            r.status = change.mark;
+    });
+    if (recordsFile == CollectionFile)
+        fillScores();
+    if (!error)
+        m_pending.remove(CollectionFile);
+    return error;
 }
 
 std::optional<QString> CollectionTables::rewrite(const QByteArray &grade,
@@ -84,9 +124,15 @@ std::optional<QString> CollectionTables::rewrite(const QByteArray &grade,
 {
     if (recordsFile.isEmpty() || recordsFile != CollectionFile)
         return QStringLiteral("The collection \"%1\" was not read, so it is not saved.").arg(CollectionFile);
+    // A file with no puzzle in it is not a collection of ours (notes, a binary under
+    // a collection's name): there is nothing to store, and writing would reshape it.
+    const bool anyPuzzle = std::any_of(FileRecords.records.cbegin(), FileRecords.records.cend(),
+                                       [](const PuzzleRecord &r) { return r.inRange(); });
+    if (!anyPuzzle)
+        return std::nullopt;
     FileRecords.grade = grade;
     for (PuzzleRecord &record : FileRecords.records) {
-        if (!record.unusable)
+        if (record.inRange())
             change(record);
     }
     return CollectionIo::write(CollectionFile, FileRecords);

@@ -2,6 +2,7 @@
 
 #include "CollectionFile.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
@@ -12,7 +13,7 @@
 // Between a read and the next rewrite, FileRecords and the file hold the same
 // records; a rewrite writes FileRecords, not what the file holds at that moment.
 class CollectionTables {
-public:
+  public:
     // Records of the current book, from index 1 in file order; index 0 stays blank.
     QVector<PuzzleRecord> BookPuzzles;
     int BookFill = 1;
@@ -37,12 +38,31 @@ public:
     // Rewrites the whole file with the grade line given, applying change to each record first.
     std::optional<QString> rewrite(const QByteArray &grade, const std::function<void(PuzzleRecord &)> &change);
 
+    // Gives a puzzle of CollectionFile a status (book 0: every record) and writes the file.
+    // A change the file could not take stays pending for that file: every later read of it
+    // shows the change, and its next successful write stores it.
+    std::optional<QString> setStatus(const QByteArray &grade, int book, int puzzle, char mark);
+    bool hasPending(const QString &file) const { return m_pending.contains(file); }
+
     // The record shown as puzzle n of the current book, or a blank one.
     const PuzzleRecord &bookPuzzle(int n) const;
 
     static QString fileNameFor(const QString &gameName);
 
-private:
+  private:
+    struct StatusChange {
+        int book; // 0: every record
+        int puzzle;
+        char mark;
+        bool reaches(const PuzzleRecord &r) const
+        {
+            return book == 0 || (r.bookNumber() == book && r.puzzleNumber() == puzzle);
+        }
+    };
+    void applyPending(QVector<PuzzleRecord> &records) const;
+    void fillScores();
+    QHash<QString, QVector<StatusChange>> m_pending;
+
     void clearScores();
     // After a failed read nothing of the previous file may be written under the new name.
     void forgetRecords();

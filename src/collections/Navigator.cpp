@@ -5,12 +5,24 @@
 
 using Label = UserInterface::Label;
 
-bool Navigator::isPassed() const
+QString Navigator::cell() const
 {
     const auto &s = m_d.s;
     if (s.BookNo < 1 || s.BookNo > 5 || s.PuzzleNo < 1 || s.PuzzleNo > 10)
-        return false;
-    return m_d.tables.Scores[s.BookNo][s.PuzzleNo] == QLatin1String(" ");
+        return QString();
+    return m_d.tables.Scores[s.BookNo][s.PuzzleNo];
+}
+
+bool Navigator::isOpen() const
+{
+    const QString status = cell();
+    return status != QLatin1String(" ") && status != QLatin1String("0");
+}
+
+char Navigator::storedStatus() const
+{
+    const QString status = cell();
+    return status.size() == 1 ? status.at(0).toLatin1() : 'x';
 }
 
 void Navigator::LoadBookRS()
@@ -21,13 +33,12 @@ void Navigator::LoadBookRS()
     m_d.ui.setText(Label::Title, title);
     m_d.tables.ClearSQLArrays();
     QByteArray grade;
-    if (auto error = m_d.tables.LoadBookArray(m_d.s.GameName, QString::number(m_d.s.BookNo), grade)) {
-        m_d.reportFileError(*error);
+    const auto error = m_d.tables.LoadBookArray(m_d.s.GameName, QString::number(m_d.s.BookNo), grade);
+    m_d.reportReadResult(error);
+    if (error)
         return;
-    }
-    m_d.clearFileError();
     m_d.s.GradeText = QString::fromLatin1(grade);
-    m_d.ui.setText(Label::Grade, m_d.s.GradeText);
+    m_d.scores.showGrade();
 }
 
 void Navigator::SetGame()
@@ -46,7 +57,7 @@ void Navigator::ActivateGame()
 {
     m_d.ui.selectGridCell(m_d.s.BookNo, m_d.s.PuzzleNo);
     m_d.ui.processEvents();
-    m_d.talk.Chat(QStringLiteral("Click the square where white will move to."));
+    m_d.talk.Chat(QStringLiteral("Click the square where %1 will move to.").arg(m_d.talk.userSide()));
     m_d.talk.Chat(QString());
     m_d.talk.Chat(QStringLiteral("OR click the piece that will move."));
     m_d.talk.Chat(QString());
@@ -58,10 +69,9 @@ void Navigator::LoadChess()
     auto &s = m_d.s;
     m_d.ui.setText(Label::Book, QString::number(s.BookNo));
     m_d.ui.setText(Label::Puzzle, QString::number(s.PuzzleNo));
-    s.PuzzleMissed = 0;
-    m_d.scores.SetStatus();
-
     const PuzzleRecord &record = m_d.tables.bookPuzzle(s.PuzzleNo);
+    m_d.scores.startAttempt(storedStatus());
+
     const QString buffer = QString::fromLatin1(record.moves).leftJustified(600, QLatin1Char(' '));
     for (int i = 1; i <= DrillState::MoveListSize; ++i)
         s.MoveList[i] = buffer.mid(5 * i - 5, 4).leftJustified(5, QLatin1Char(' '));
@@ -92,15 +102,16 @@ void Navigator::SetPreviousPuzzle()
 
 void Navigator::CheckForOpenPuzzle()
 {
-    // CheckForBookDone has run first, so some cell of the book stops the search;
-    // the bound only guards against a book with every cell passed.
-    for (int guard = 0; guard < 10 && isPassed(); ++guard)
+    // Passed puzzles and puzzles the book lacks ("0") are stepped over. CheckForBookDone
+    // has run first, so some cell of the book stops the search; the bound only
+    // guards against a book with no open cell.
+    for (int guard = 0; guard < 10 && !isOpen(); ++guard)
         m_d.s.PuzzleNo = (m_d.s.PuzzleNo >= 10) ? 1 : qint16(m_d.s.PuzzleNo + 1);
 }
 
 void Navigator::CheckForOpenLeftPuzzle()
 {
-    for (int guard = 0; guard < 10 && isPassed(); ++guard)
+    for (int guard = 0; guard < 10 && !isOpen(); ++guard)
         m_d.s.PuzzleNo = (m_d.s.PuzzleNo <= 1) ? 10 : qint16(m_d.s.PuzzleNo - 1);
 }
 
@@ -112,11 +123,17 @@ void Navigator::CheckForBookDone()
     const int book = m_d.s.BookNo;
     if (book < 1 || book > 5)
         return;
+    // Done: no open puzzle among the first five, and some of them passed. A book
+    // with no record there (an empty or unreadable file) is not done: it has nothing to pass.
+    bool anyPassed = false;
     for (int p = 1; p <= 5; ++p) {
-        if (m_d.tables.Scores[book][p] != QLatin1String(" "))
+        const QString &status = m_d.tables.Scores[book][p];
+        if (status != QLatin1String(" ") && status != QLatin1String("0"))
             return;
+        anyPassed = anyPassed || status == QLatin1String(" ");
     }
-    CheckForAllDone();
+    if (anyPassed)
+        CheckForAllDone();
 }
 
 void Navigator::CheckForAllDone()
@@ -133,18 +150,23 @@ void Navigator::CheckForAllDone()
             m_d.tables.ClearSQLArrays();
             if (auto error = m_d.tables.LoadBookArray(m_d.s.GameName, QString::number(b), grade)) {
                 // Keep the puzzle that was showing; no status is touched.
-                m_d.ui.message(*error);
+                m_d.reportReadResult(error);
                 m_d.s.BookNo = previousBook;
                 LoadBookRS();
                 return;
             }
             m_d.s.GradeText = QString::fromLatin1(grade);
-            m_d.ui.setText(Label::Grade, m_d.s.GradeText);
+            m_d.scores.showGrade();
             m_d.s.MoveIndex = 0;
             return;
         }
     }
-    m_d.scores.ResetScores();
+    bool anyPassed = false;
+    for (int b = 1; b <= 5; ++b)
+        for (int p = 1; p <= 10; ++p)
+            anyPassed = anyPassed || m_d.tables.Scores[b][p] == QLatin1String(" ");
+    if (anyPassed) // every puzzle is passed; a collection with no puzzle has nothing to reset
+        m_d.scores.ResetScores();
 }
 
 void Navigator::step(bool forward)
@@ -157,7 +179,7 @@ void Navigator::step(bool forward)
         return;
     }
     forward ? SetNextPuzzle() : SetPreviousPuzzle();
-    if (isPassed()) {
+    if (!isOpen()) {
         CheckForBookDone();
         forward ? CheckForOpenPuzzle() : CheckForOpenLeftPuzzle();
     }
@@ -167,20 +189,26 @@ void Navigator::step(bool forward)
     showNewPuzzle();
 }
 
-void Navigator::cmdNextClick() { step(true); }
-void Navigator::cmdBackClick() { step(false); }
+void Navigator::cmdNextClick()
+{
+    step(true);
+}
+void Navigator::cmdBackClick()
+{
+    step(false);
+}
 
 void Navigator::ContinueAfterLine()
 {
     auto &s = m_d.s;
     if (s.FinishCaption == QLatin1String("&Next"))
         m_d.setFinishCaption(QStringLiteral("&Finish for me..."));
-    m_d.talk.Say(QStringLiteral("Click on the square that white should land on."));
+    m_d.talk.Say(QStringLiteral("Click on the square that %1 should land on.").arg(m_d.talk.userSide()));
     s.LineEnded = 0;
-    if (s.PuzzleMissed == 0)
+    if (s.PuzzleMissed == 0 && s.AnswerShown == 0)
         m_d.scores.SaveScoreToFile(QStringLiteral(" "));
     SetNextPuzzle();
-    if (isPassed()) {
+    if (!isOpen()) {
         CheckForBookDone();
         CheckForOpenPuzzle();
     }

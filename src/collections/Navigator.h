@@ -8,7 +8,7 @@ class Drill;
 // moving between puzzles: Forward, Back, the step after a finished line and
 // the search for the next puzzle that is not yet passed.
 class Navigator {
-public:
+  public:
     explicit Navigator(Drill &drill) : m_d(drill) {}
 
     void SetGame();
@@ -30,10 +30,13 @@ public:
     void ContinueAfterLine();
     void BlackSideStart();
 
-private:
+  private:
     void step(bool forward);
     // The grid cell, "Go", and White's first move in a collection played from Black's side.
     void showNewPuzzle();
-    bool isPassed() const;
+    // The current puzzle's cell of Scores, and whether it still waits to be solved.
+    QString cell() const;
+    bool isOpen() const;
+    char storedStatus() const;
     Drill &m_d;
 };

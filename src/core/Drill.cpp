@@ -4,9 +4,8 @@
 #include "platform/UserInterface.h"
 
 Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QString programFolder)
-    : ui(ui_), settings(settings_), board(sets), glide(*this), talk(*this),
-      sound(*this, std::move(programFolder)), scores(*this), nav(*this), catalogue(*this), judge(*this),
-      assist(*this), recorder(*this, sets.palette())
+    : ui(ui_), settings(settings_), board(sets), glide(*this), talk(*this), sound(*this, std::move(programFolder)),
+      scores(*this), nav(*this), catalogue(*this), judge(*this), assist(*this), recorder(*this, sets.palette())
 {
 }
 
@@ -36,7 +35,7 @@ void Drill::activate()
 
 bool Drill::busy() const
 {
-    return judge.judging() || assist.running() || s.AnimationBusy == 1 || s.ReplyBusy == -1;
+    return judge.judging() || assist.running() || s.AnimationBusy == 1 || s.ReplyBusy == -1 || s.ResetBusy == -1;
 }
 
 void Drill::ShowCBoard()
@@ -80,12 +79,26 @@ void Drill::setFinishCaption(const QString &caption)
     ui.setFinishCaption(caption);
 }
 
-void Drill::reportFileError(const QString &message)
+void Drill::leaveEndedLine()
 {
-    if (message == m_lastFileError)
+    s.LineEnded = 0;
+    if (s.FinishCaption == QLatin1String("&Next"))
+        setFinishCaption(QStringLiteral("&Finish for me..."));
+}
+
+void Drill::reportReadResult(const std::optional<QString> &error) { report(error, m_readError, m_saveError); }
+void Drill::reportSaveResult(const std::optional<QString> &error) { report(error, m_saveError, m_readError); }
+
+void Drill::report(const std::optional<QString> &error, QString &standing, const QString &other)
+{
+    if (!error) {
+        standing.clear();
         return;
-    m_lastFileError = message;
-    ui.message(message);
+    }
+    const bool shown = *error == standing || !other.isEmpty();
+    standing = *error;
+    if (!shown)
+        ui.message(*error);
 }
 
 void Drill::SaveSpeedOption(float SpeedChoice)

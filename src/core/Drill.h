@@ -20,7 +20,7 @@ class Settings;
 // subsystem. It knows no widget; the main window forwards each event here with
 // one call and shows what comes back through UserInterface.
 class Drill {
-public:
+  public:
     Drill(UserInterface &ui, Settings &settings, const PieceSets &sets, QString programFolder);
 
     UserInterface &ui;
@@ -51,18 +51,26 @@ public:
     // The end-of-line display: end message, "&Next", the framed last square.
     void DrawBox();
     void setFinishCaption(const QString &caption);
+    // The finished line is left without the continue press: the tall button
+    // goes back to finishing, so it cannot skip the puzzle set up next.
+    void leaveEndedLine();
     // Stores the glide pause, makes it the drag speed and redraws the board.
     void SaveSpeedOption(float SpeedChoice);
 
-    // True while a press is being judged, a piece glides, or a Finish or Replay
-    // loop runs. Clicks that would set another puzzle up are ignored then: taking
-    // them mid-move would play the rest of the move on the wrong puzzle.
+    // True while a press is being judged, a piece glides, a Finish or Replay loop
+    // runs, or a reset pauses. Presses and clicks that would set another puzzle
+    // up are ignored then: taking them mid-move would play the rest of the move
+    // on the wrong puzzle, and during a reset they would judge the old one.
     bool busy() const;
 
-    // Shows a file error once, however many readers meet it in a row.
-    void reportFileError(const QString &message);
-    void clearFileError() { m_lastFileError.clear(); }
+    // One message per failure of a collection file, however many reads or
+    // writes meet it: a read error is shown until a read succeeds again, a save
+    // error until a save succeeds, and neither while the other one stands.
+    void reportReadResult(const std::optional<QString> &error);
+    void reportSaveResult(const std::optional<QString> &error);
 
-private:
-    QString m_lastFileError;
+  private:
+    void report(const std::optional<QString> &error, QString &standing, const QString &other);
+    QString m_readError;
+    QString m_saveError;
 };

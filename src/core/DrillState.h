@@ -30,6 +30,9 @@ struct DrillState {
 
     // Scores of the current puzzle.
     qint16 PuzzleMissed = 0;
+    // 1 once the program showed or played the answer of the current puzzle: the
+    // attempt is then no longer the user's own and cannot pass.
+    qint16 AnswerShown = 0;
     QString LastStatus;
     qint16 ResetBusy = 0;
     qint16 TryCount = 0;

@@ -45,3 +45,18 @@ void Talk::SetTalkDisplay()
 {
     m_d.ui.setTalkVisible(m_d.s.TalkFlag != 1);
 }
+
+QString Talk::userSide() const
+{
+    return m_d.s.BlackMode == 1 ? QStringLiteral("black") : QStringLiteral("white");
+}
+
+QString Talk::opponentSide() const
+{
+    return m_d.s.BlackMode == 1 ? QStringLiteral("white") : QStringLiteral("black");
+}
+
+QString Talk::capitalised(const QString &word)
+{
+    return word.isEmpty() ? word : word.at(0).toUpper() + word.mid(1);
+}

@@ -8,7 +8,7 @@ class Drill;
 // Say, a line added with Chat), notices drawn on the board while a long task
 // runs, and the "Go" of the status label. Lines are separated by a single CR.
 class Talk {
-public:
+  public:
     explicit Talk(Drill &drill) : m_d(drill) {}
 
     void Say(const QString &Talkx);
@@ -20,7 +20,13 @@ public:
 
     const QString &text() const { return m_text; }
 
-private:
+    // The colour the user plays, "white" or "black" (Black's side in the four
+    // collections played from it), and the opponent's, for the texts that name them.
+    QString userSide() const;
+    QString opponentSide() const;
+    static QString capitalised(const QString &word);
+
+  private:
     Drill &m_d;
     QString m_text;
 };

@@ -23,10 +23,22 @@ QString Settings::startup(const char *key, const char *fallback) const
     return text.isEmpty() ? QString::fromLatin1(fallback) : text;
 }
 
-QString Settings::colorText() const { return startup("color", DefaultColor); }
-QString Settings::speedText() const { return startup("speed", DefaultSpeed); }
-QString Settings::talkText() const { return startup("talk", DefaultTalk); }
-QString Settings::pieces() const { return startup("pieces", DefaultPieces); }
+QString Settings::colorText() const
+{
+    return startup("color", DefaultColor);
+}
+QString Settings::speedText() const
+{
+    return startup("speed", DefaultSpeed);
+}
+QString Settings::talkText() const
+{
+    return startup("talk", DefaultTalk);
+}
+QString Settings::pieces() const
+{
+    return startup("pieces", DefaultPieces);
+}
 
 QString Settings::sound()
 {
@@ -37,16 +49,31 @@ QString Settings::sound()
     return QLatin1String(SoundOn);
 }
 
-void Settings::saveColor(int color) { save(QStringLiteral("Startup"), QStringLiteral("color"), QString::number(color)); }
-void Settings::saveSpeed(float seconds) { save(QStringLiteral("Startup"), QStringLiteral("speed"), floatToText(seconds)); }
-void Settings::saveTalk(const QString &flag) { save(QStringLiteral("Startup"), QStringLiteral("talk"), flag); }
-void Settings::savePieces(const QString &name) { save(QStringLiteral("Startup"), QStringLiteral("pieces"), name); }
-void Settings::saveSound(const QString &state) { save(QStringLiteral("Startup"), QStringLiteral("sound"), state); }
+void Settings::saveColor(int color)
+{
+    save(QStringLiteral("Startup"), QStringLiteral("color"), QString::number(color));
+}
+void Settings::saveSpeed(float seconds)
+{
+    save(QStringLiteral("Startup"), QStringLiteral("speed"), floatToText(seconds));
+}
+void Settings::saveTalk(const QString &flag)
+{
+    save(QStringLiteral("Startup"), QStringLiteral("talk"), flag);
+}
+void Settings::savePieces(const QString &name)
+{
+    save(QStringLiteral("Startup"), QStringLiteral("pieces"), name);
+}
+void Settings::saveSound(const QString &state)
+{
+    save(QStringLiteral("Startup"), QStringLiteral("sound"), state);
+}
 
 int Settings::frameGeometry(const char *key, int fallback) const
 {
     const QString text = get(QStringLiteral("Settings"), QLatin1String(key), QString());
-    return text.isEmpty() ? fallback : int(textToNumber(text));
+    return text.isEmpty() ? fallback : textToInt(text);
 }
 
 void Settings::saveFrameGeometry(const char *key, int twips)

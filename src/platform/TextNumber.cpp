@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 double textToNumber(const QString &text)
@@ -15,8 +16,7 @@ double textToNumber(const QString &text)
         if (c >= '0' && c <= '9') {
             digits += c;
             seenDigit = true;
-        } else if ((c == '-' || c == '+') &&
-                   (digits.empty() || (seenExp && (digits.back() == 'e')))) {
+        } else if ((c == '-' || c == '+') && (digits.empty() || (seenExp && (digits.back() == 'e')))) {
             digits += c;
         } else if (c == '.' && !seenPoint && !seenExp) {
             digits += c;
@@ -50,4 +50,14 @@ QString floatToText(float value)
     char buffer[32];
     const auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, int(res.ptr - buffer));
+}
+
+int textToInt(const QString &text)
+{
+    const double value = textToNumber(text);
+    // Converting a double outside int's range is undefined: check before casting.
+    if (!std::isfinite(value) || value <= double(std::numeric_limits<int>::min()) - 1.0 ||
+        value >= double(std::numeric_limits<int>::max()) + 1.0)
+        return 0;
+    return int(value);
 }

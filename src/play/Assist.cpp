@@ -33,7 +33,7 @@ void Assist::cmdShowMeClick()
         m_d.talk.Say(QStringLiteral("Click anywhere on the board for the next test."));
         return;
     }
-    m_d.talk.Say(QStringLiteral("White should move here."));
+    m_d.talk.Say(QStringLiteral("%1 should move here.").arg(Talk::capitalised(m_d.talk.userSide())));
     if (s.MoveIndex + 1 > DrillState::MoveListSize)
         return;
     const auto entry = MoveEntry::parse(s.MoveList[s.MoveIndex + 1]);
@@ -48,6 +48,7 @@ void Assist::cmdShowMeClick()
     Surface::outline(board, x0, y0, x0 + 46, y0 + 46, red);
     Surface::outline(board, x0 + 1, y0 + 1, x0 + 45, y0 + 45, red);
     m_d.ui.showBoard(board);
+    s.AnswerShown = 1;
     m_d.scores.SetXStatus();
 }
 
@@ -62,6 +63,8 @@ void Assist::cmdAutoFinishClick()
     }
     m_d.ui.setBoardEnabled(false);
     m_running = true;
+    // The program plays the answer: whatever the presses land on, this attempt is not the user's.
+    m_d.s.AnswerShown = 1;
     for (int i = 0; i < 140 && !atLineEnd(); ++i)
         simulatePress();
     m_running = false;
@@ -77,13 +80,12 @@ void Assist::cmdReplayClick()
     m_running = true;
     s.ReplayCount = s.MoveIndex;
     const qint16 puzzle = s.PuzzleNo;
-    // A replay is a demonstration: the counters and the missed flag come back afterwards.
-    const qint16 tries = s.TryCount, misses = s.MissCount, average = s.AveragePercent, missed = s.PuzzleMissed;
-    if (s.LineEnded == -1) {
-        // Replay the finished line in place; its end shows "&Next" again and waits for the continue press.
-        s.LineEnded = 0;
-        m_d.setFinishCaption(QStringLiteral("&Finish for me..."));
-    }
+    // A replay is a demonstration: the counters and the attempt's flags come back afterwards.
+    const qint16 tries = s.TryCount, misses = s.MissCount, average = s.AveragePercent, missed = s.PuzzleMissed,
+                 shown = s.AnswerShown;
+    const bool ended = s.LineEnded == -1;
+    // Replay the finished line in place; its end shows "&Next" again and waits for the continue press.
+    m_d.leaveEndedLine();
     s.MoveIndex = 0;
     m_d.nav.LoadChess();
     m_d.ShowCBoard();
@@ -95,6 +97,11 @@ void Assist::cmdReplayClick()
         m_d.ShowCBoard();
     }
     ReplayMoves();
+    if (ended && s.LineEnded != -1) {
+        // A line that ended on a blank entry ends again only when pressed: show its end as before.
+        s.LineEnded = -1;
+        m_d.DrawBox();
+    }
     s.LastStatus = QStringLiteral(" ");
     s.Replaying = 0;
     m_d.scores.SetStatus();
@@ -103,6 +110,7 @@ void Assist::cmdReplayClick()
     s.MissCount = misses;
     s.AveragePercent = average;
     s.PuzzleMissed = missed;
+    s.AnswerShown = shown;
     m_d.scores.showCounters();
     m_running = false;
 }
@@ -111,7 +119,10 @@ void Assist::ReplayMoves()
 {
     auto &s = m_d.s;
     m_d.ui.setBoardEnabled(false);
-    for (int i = 1; i <= s.ReplayCount; ++i) {
+    // Each press plays a user move and its reply (more entries with a castling),
+    // so the replay counts entries, not presses: it stops exactly where the user
+    // was, and the rest of the line stays the user's to play.
+    for (int i = 0; i < DrillState::MoveListSize && s.MoveIndex < s.ReplayCount; ++i) {
         if (atLineEnd()) {
             s.LineEnded = -1;
             break;

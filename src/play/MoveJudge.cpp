@@ -17,7 +17,7 @@ void MoveJudge::PicBoardMouseDown(int Button, int /*Shift*/, float X, float Y)
     }
     const bool play = s.EditMode != 1 && s.RecordMode != 1;
     if (play) {
-        if (s.AnimationBusy == 1 || s.ReplyBusy == -1 || m_judging)
+        if (s.AnimationBusy == 1 || s.ReplyBusy == -1 || s.ResetBusy == -1 || m_judging)
             return;
         if (s.LineEnded == -1) {
             m_judging = true;
@@ -131,14 +131,13 @@ void MoveJudge::dochessmove()
         s.RookPending = 1;
         castling = c;
     }
-    const bool right = (e.d4 == s.ClickCol && e.d3 == 9 - s.ClickRow) ||
-                       (e.d2 == s.ClickCol && e.d1 == 9 - s.ClickRow);
+    const bool right = (e.d4 == s.ClickCol && e.d3 == 9 - s.ClickRow) || (e.d2 == s.ClickCol && e.d1 == 9 - s.ClickRow);
     if (!right) {
         --s.MoveIndex;
         ++s.MissCount;
         m_d.ui.setText(Label::Count, m_d.scores.countText(s.TryCount, s.MissCount));
         m_d.scores.SayAverage();
-        m_d.talk.Say(QStringLiteral("White will not land there."));
+        m_d.talk.Say(QStringLiteral("%1 will not land there.").arg(Talk::capitalised(m_d.talk.userSide())));
         m_d.scores.SetXStatus();
         return;
     }
@@ -175,7 +174,7 @@ void MoveJudge::playOpponent()
         return;
     }
     const MoveEntry e = *entry;
-    m_d.talk.Say(QStringLiteral("Black moves..."));
+    m_d.talk.Say(QStringLiteral("%1 moves...").arg(Talk::capitalised(m_d.talk.opponentSide())));
     m_d.ui.processEvents();
     const QChar letter = liftPiece(e);
     s.Board.at(e.d4, e.d3) = letter;

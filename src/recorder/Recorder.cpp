@@ -73,8 +73,8 @@ void Recorder::recordPress()
     const int file = s.ClickCol, rank = 9 - s.ClickRow;
     if (PieceInHand != 1) {
         if (RecordedCount >= MaxMoves) {
-            m_d.ui.message(QStringLiteral("This line already holds %1 moves, as many as a puzzle can keep. "
-                                          "Press Save to keep it.")
+            m_d.ui.message(QStringLiteral("A puzzle keeps at most %1 recorded moves (a castling counts as two), "
+                                          "and this line has them all. Press Save to keep it.")
                                .arg(MaxMoves));
             return;
         }

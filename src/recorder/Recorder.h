@@ -17,8 +17,9 @@ class Recorder {
   public:
     Recorder(Drill &drill, QImage palette);
 
-    // A line longer than this would be cut by the reader's 512-character move field.
-    static constexpr int MaxMoves = 101;
+    // 102 entries of five characters and the end marker fill the reader's
+    // 512-character move field; one more would be cut.
+    static constexpr int MaxMoves = 102;
     static constexpr const char *FileName = "endings1.txt";
 
     BoardGrid RecordedBoard;

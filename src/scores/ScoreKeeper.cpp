@@ -44,9 +44,16 @@ QString ScoreKeeper::countText(int tries, int misses)
            QString::number(tries);
 }
 
+void ScoreKeeper::showGrade()
+{
+    // The Pass box holds a few characters; a huge first line is kept whole for the
+    // rewrite but only its start is shown, so laying it out costs nothing.
+    m_d.ui.setText(Label::Grade, m_d.s.GradeText.left(GradeShown));
+}
+
 void ScoreKeeper::showGradeAndGrid()
 {
-    m_d.ui.setText(Label::Grade, m_d.s.GradeText);
+    showGrade();
     QVector<QStringList> rows;
     for (int b = 1; b <= 5; ++b) {
         QStringList row{QStringLiteral(" ") + QString::number(b)};
@@ -60,12 +67,10 @@ void ScoreKeeper::showGradeAndGrid()
 void ScoreKeeper::LoadScores()
 {
     QByteArray grade;
-    if (auto error = m_d.tables.LoadScores(grade))
-        m_d.reportFileError(*error);
-    else {
-        m_d.clearFileError();
+    const auto error = m_d.tables.LoadScores(grade);
+    m_d.reportReadResult(error);
+    if (!error)
         m_d.s.GradeText = QString::fromLatin1(grade);
-    }
     showGradeAndGrid();
     m_d.ui.processEvents();
     SetGameGrid();
@@ -79,25 +84,40 @@ void ScoreKeeper::SaveScoreToFile(const QString &NewScore)
     // A replay only demonstrates the line: it never writes a status.
     if (m_d.s.Replaying == 1)
         return;
-    const int book = m_d.s.BookNo, puzzle = m_d.s.PuzzleNo;
     const char mark = NewScore.isEmpty() ? '\0' : NewScore.at(0).toLatin1();
-    auto change = [&](PuzzleRecord &record) {
-        if (mark != '\0' && record.bookNumber() == book && record.puzzleNumber() == puzzle)
-            record.status = mark;
-    };
-    if (auto error = m_d.tables.rewrite(m_d.s.GradeText.toLatin1(), change))
-        m_d.ui.message(*error);
+    const QByteArray grade = m_d.s.GradeText.toLatin1();
+    const auto error = mark == '\0' ? m_d.tables.rewrite(grade, [](PuzzleRecord &) {})
+                                    : m_d.tables.setStatus(grade, m_d.s.BookNo, m_d.s.PuzzleNo, mark);
+    m_d.reportSaveResult(error);
+    // The grid shows a status the moment it is stored (or kept to be stored).
+    showGradeAndGrid();
 }
 
 void ScoreKeeper::CheckForGoodScore()
 {
-    if (m_d.s.AveragePercent >= passMark())
+    if (m_d.s.AnswerShown == 0 && m_d.s.AveragePercent >= passMark())
         SaveScoreToFile(QStringLiteral(" "));
+    clearCounters();
+}
+
+void ScoreKeeper::clearCounters()
+{
     m_d.s.TryCount = 0;
     m_d.s.AveragePercent = 0;
     m_d.s.MissCount = 0;
     m_d.ui.setText(Label::Average, QStringLiteral("0"));
     m_d.ui.setText(Label::Count, QStringLiteral("0"));
+}
+
+void ScoreKeeper::startAttempt(char storedStatus)
+{
+    clearCounters();
+    m_d.s.PuzzleMissed = 0;
+    m_d.s.AnswerShown = 0;
+    const QString status = QString(QLatin1Char(storedStatus)).trimmed();
+    m_d.s.LastStatus = status.isEmpty() ? QStringLiteral(" ") : status;
+    SetStatus(false);
+    m_d.s.CorrectionMark.clear();
 }
 
 QString ScoreKeeper::Confirm(const QString &InMsg)
@@ -107,7 +127,8 @@ QString ScoreKeeper::Confirm(const QString &InMsg)
 
 void ScoreKeeper::mnuResetClick()
 {
-    if (m_d.busy())
+    // A reset that is already pausing still asks; ResetScores then ignores the answer.
+    if (m_d.busy() && m_d.s.ResetBusy != -1)
         return;
     if (Confirm(QStringLiteral("Reset?")) == QLatin1String("No")) {
         m_d.ui.message(QStringLiteral("Reset Cancelled"));
@@ -122,8 +143,7 @@ void ScoreKeeper::ResetScores()
         return;
     m_d.s.ResetBusy = -1;
     m_d.talk.BSay(QStringLiteral("Re-setting all moves. Please wait..."));
-    if (auto error = m_d.tables.rewrite(m_d.s.GradeText.toLatin1(), [](PuzzleRecord &r) { r.status = 'x'; }))
-        m_d.ui.message(*error);
+    m_d.reportSaveResult(m_d.tables.setStatus(m_d.s.GradeText.toLatin1(), 0, 0, 'x'));
     StartAfterReset();
 }
 
@@ -136,9 +156,7 @@ void ScoreKeeper::StartAfterReset()
     m_d.s.MoveIndex = 0;
     // A line finished before the reset must not carry over: the first press after
     // it is judged against puzzle 1, never taken as the continue press.
-    m_d.s.LineEnded = 0;
-    if (m_d.s.FinishCaption == QLatin1String("&Next"))
-        m_d.setFinishCaption(QStringLiteral("&Finish for me..."));
+    m_d.leaveEndedLine();
     m_d.nav.SetGame();
     m_d.nav.ActivateGame();
     m_d.nav.LoadChess();
@@ -159,7 +177,7 @@ void ScoreKeeper::SetGameGrid()
     m_d.ui.layoutGrid();
 }
 
-void ScoreKeeper::SetStatus()
+void ScoreKeeper::SetStatus(bool cue)
 {
     m_d.s.CorrectionMark = m_d.s.LastStatus;
     if (m_d.s.Replaying == 1)
@@ -174,7 +192,8 @@ void ScoreKeeper::SetStatus()
     } else if (status == QLatin1String("X")) {
         m_d.ui.setText(Label::Status, QStringLiteral("Miss"));
         m_d.ui.setTextColor(Label::Status, Red);
-        m_d.sound.PlayMissSound();
+        if (cue)
+            m_d.sound.PlayMissSound();
     }
 }
 
@@ -205,7 +224,7 @@ void ScoreKeeper::gridPressed(int row)
     if (row < 1 || row > 5 || m_d.busy())
         return;
     const qint16 previousBook = m_d.s.BookNo, previousPuzzle = m_d.s.PuzzleNo;
-    m_d.s.LineEnded = 0;
+    m_d.leaveEndedLine();
     m_d.s.BookNo = qint16(row);
     m_d.s.PuzzleNo = 0;
     m_d.nav.LoadBookRS();

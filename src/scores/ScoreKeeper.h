@@ -7,7 +7,7 @@ class Drill;
 // Statuses and the pass test: every status change is written to the collection
 // file at once; the progress grid and the score labels follow the tables.
 class ScoreKeeper {
-public:
+  public:
     explicit ScoreKeeper(Drill &drill) : m_d(drill) {}
 
     void LoadScores();
@@ -20,7 +20,14 @@ public:
     void Delay(float WaitTime);
 
     void SetGameGrid();
-    void SetStatus();
+    // The grade line in the Pass box (its first GradeShown characters).
+    void showGrade();
+    static constexpr int GradeShown = 64;
+    // Shows LastStatus in the status label; a miss sounds its cue unless told not to.
+    void SetStatus(bool cue = true);
+    // A puzzle was set up: its counters, missed flag and status label start from
+    // nothing, so a pass is judged only on presses made on it.
+    void startAttempt(char storedStatus);
     void SetXStatus();
     void SayAverage();
     // Shows the press counters as they stand, without touching the status label.
@@ -35,7 +42,8 @@ public:
     // " 3/4": right presses with a leading space when not negative, then the tries.
     static QString countText(int tries, int misses);
 
-private:
+  private:
     void showGradeAndGrid();
+    void clearCounters();
     Drill &m_d;
 };

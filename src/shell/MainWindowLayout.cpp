@@ -39,6 +39,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int
 {
     auto *lbl = new QLabel(text, parent);
     lbl->setObjectName(QLatin1String(name));
+    // Some captions come from a collection's first line: text only, never markup
+    // that could load a file or draw an endless picture.
+    lbl->setTextFormat(Qt::PlainText);
     lbl->setAlignment(Qt::AlignCenter);
     lbl->setFrameStyle(QFrame::Box | QFrame::Plain);
     place(lbl, l, t, w, h);

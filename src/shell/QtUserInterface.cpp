@@ -40,19 +40,46 @@ void QtUserInterface::setTextColor(Label label, QRgb color)
     }
 }
 
-void QtUserInterface::setTalkVisible(bool visible) { m_c.talk->setVisible(visible); }
-void QtUserInterface::setFinishCaption(const QString &caption) { m_c.finish->setText(caption); }
-void QtUserInterface::showBoard(const QImage &board) { m_c.board->setImage(board); }
-void QtUserInterface::setBoardEnabled(bool enabled) { m_c.board->setEnabled(enabled); }
-void QtUserInterface::setGridRows(const QVector<QStringList> &rows) { m_c.grid->setRows(rows); }
-void QtUserInterface::layoutGrid() { m_c.grid->applyLayout(); }
-void QtUserInterface::selectGridCell(int row, int column) { m_c.grid->selectCell(row, column); }
-void QtUserInterface::focusGrid() { m_c.grid->setFocus(); }
+void QtUserInterface::setTalkVisible(bool visible)
+{
+    m_c.talk->setVisible(visible);
+}
+void QtUserInterface::setFinishCaption(const QString &caption)
+{
+    m_c.finish->setText(caption);
+}
+void QtUserInterface::showBoard(const QImage &board)
+{
+    m_c.board->setImage(board);
+}
+void QtUserInterface::setBoardEnabled(bool enabled)
+{
+    m_c.board->setEnabled(enabled);
+}
+void QtUserInterface::setGridRows(const QVector<QStringList> &rows)
+{
+    m_c.grid->setRows(rows);
+}
+void QtUserInterface::layoutGrid()
+{
+    m_c.grid->applyLayout();
+}
+void QtUserInterface::selectGridCell(int row, int column)
+{
+    m_c.grid->selectCell(row, column);
+}
+void QtUserInterface::focusGrid()
+{
+    m_c.grid->setFocus();
+}
 
 void QtUserInterface::message(const QString &text)
 {
     ++m_nesting;
-    QMessageBox::information(m_c.window, QStringLiteral("Brennolix"), text);
+    // Messages quote file names and file errors: shown as text, never as markup.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Brennolix"), text, QMessageBox::Ok, m_c.window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     --m_nesting;
 }
 
@@ -94,4 +121,7 @@ double QtUserInterface::now()
     return double(m_clock.nsecsElapsed()) / 1e9;
 }
 
-void QtUserInterface::repaintWindow() { m_c.window->update(); }
+void QtUserInterface::repaintWindow()
+{
+    m_c.window->update();
+}

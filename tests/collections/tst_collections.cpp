@@ -3,11 +3,21 @@
 #include "collections/CollectionTables.h"
 #include "collections/DataFolder.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace TestCollection;
 
 namespace {
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray rec(int book, int puzzle, char status = 'x')
 {
     return record(book, puzzle, castlingBoard(), {"1517", "8584"}, status);
@@ -16,7 +26,7 @@ QByteArray rec(int book, int puzzle, char status = 'x')
 
 class TestCollections : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void writtenFileReadsBackToTheSameBytes()
     {
         const QByteArray bytes = file({rec(1, 1), rec(1, 2, ' '), rec(2, 1, 'X'), rec(1, 3, 'q')}, "100 and more");
@@ -37,15 +47,43 @@ private Q_SLOTS:
         QTest::addColumn<int>("usable");
         const QByteArray a = rec(1, 1), b = rec(1, 2);
         QTest::newRow("LF only") << QByteArray("100\n" + a + "\n" + b + "\n") << file({a, b}) << 2;
-        QTest::newRow("short line in the middle") << file({a, "1          2   too short", b})
-                                                  << file({a, "1          2   too short", b}) << 2;
+        QTest::newRow("short line in the middle")
+            << file({a, "1          2   too short", b}) << file({a, "1          2   too short", b}) << 2;
         QTest::newRow("no final line end") << QByteArray("100\r\n" + a + "\r\n" + b) << file({a, b}) << 2;
-        QTest::newRow("truncated last line") << QByteArray("100\r\n" + a + "\r\n" + b.left(300))
-                                             << file({a, b.left(300)}) << 1;
+        QTest::newRow("truncated last line")
+            << QByteArray("100\r\n" + a + "\r\n" + b.left(300)) << file({a, b.left(300)}) << 1;
         QTest::newRow("line of 599 characters") << file({a.left(599)}) << file({a}) << 1;
         QTest::newRow("blank line kept") << file({a, "", b}) << file({a, "", b}) << 2;
-        QTest::newRow("long hand-made line is cut after its status")
-            << file({a + "trailing notes"}) << file({a}) << 1;
+        QTest::newRow("long hand-made line is cut after its status") << file({a + "trailing notes"}) << file({a}) << 1;
+        const QByteArray notes = QByteArray(700, 'n'), book7 = rec(7, 1) + "notes";
+        QTest::newRow("long line that is no puzzle") << file({a, notes}) << file({a, notes}) << 1;
+        QTest::newRow("book out of range with trailing text") << file({book7, b}) << file({book7, b}) << 1;
+    }
+
+    // A rewrite touches the status of puzzles only; a file holding no puzzle is never rewritten.
+    void rewritesChangeOnlyPuzzleStatuses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("afterReset");
+        const QByteArray notes = "notes\r\n" + QByteArray(800, 'n') + "\r\n" + QByteArray(5000, '\x01');
+        QTest::newRow("notes and binary") << notes << notes;
+        const QByteArray outside = rec(9, 1, 'q') + "trailing";
+        QTest::newRow("puzzle beside a line out of range")
+            << file({rec(1, 1, ' '), outside}, "80") << file({rec(1, 1, 'x'), outside}, "80");
+    }
+    void rewritesChangeOnlyPuzzleStatuses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, afterReset);
+        DrillFixture f;
+        f.write("c.txt", bytes);
+        CollectionTables t;
+        QByteArray grade;
+        t.CollectionFile = "c.txt";
+        QVERIFY(!t.LoadScores(grade));
+        QVERIFY(!t.setStatus(grade, 9, 1, 'X'));
+        QVERIFY(!t.setStatus(grade, 0, 0, 'x'));
+        QCOMPARE(f.read("c.txt"), afterReset);
     }
     void badFilesKeepEveryLine()
     {
@@ -63,8 +101,8 @@ private Q_SLOTS:
     void tablesFromAFile()
     {
         DrillFixture f;
-        QList<QByteArray> records{rec(1, 1), rec(2, 1, ' '), rec(1, 2), rec(3, 1, 'X'), rec(1, 2, 'x'),
-                                  rec(7, 1), rec(1, 11), QByteArray(" 1         3          *")};
+        QList<QByteArray> records{rec(1, 1),      rec(2, 1, ' '), rec(1, 2),  rec(3, 1, 'X'),
+                                  rec(1, 2, 'x'), rec(7, 1),      rec(1, 11), QByteArray(" 1         3          *")};
         records.append(rec(3, 2, ' ').replace(0, 11, " 3         "));
         f.write("c.txt", file(records, "90"));
         CollectionTables t;
@@ -160,6 +198,109 @@ private Q_SLOTS:
         QVERIFY(error);
         QVERIFY(error->contains("c.txt"));
         QCOMPARE(t.FileRecords.records[0].status, ' ');
+    }
+
+    // A disk filled to the brim: the writes fail with the system's reason and the
+    // old file stays exactly as it was (Qt's buffer would hide the error until commit).
+    void fullDiskLeavesTheOldFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath("full");
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a small tmpfs here (needs root): the full-disk case is not tried");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+        const QString path = mountPoint + "/c.txt";
+        const QByteArray bytes = file({rec(1, 1), rec(1, 2), rec(1, 3), rec(1, 4)});
+        {
+            QFile c(path);
+            QVERIFY(c.open(QIODevice::WriteOnly));
+            QCOMPARE(c.write(bytes), bytes.size());
+        }
+        CollectionTables t;
+        QByteArray grade;
+        t.CollectionFile = path;
+        QVERIFY(!t.LoadScores(grade));
+        QFile filler(mountPoint + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        const auto error = t.setStatus(grade, 1, 2, 'X');
+        QVERIFY(error);
+        QVERIFY2(error->contains("No space left on device"), qPrintable(*error));
+        QVERIFY(t.hasPending(path));
+        QCOMPARE(readBytes(path), bytes);
+        // Longer than the room left in the file's last page, so it reaches the full disk.
+        const auto appended = CollectionIo::append(path, QByteArray(8192, 'n'));
+        QVERIFY(appended);
+        QVERIFY2(appended->contains("No space left on device"), qPrintable(*appended));
+        QCOMPARE(readBytes(path), bytes);
+
+        // Room again: the next write stores the pending miss as well.
+        QVERIFY(QFile::remove(mountPoint + "/filler"));
+        QVERIFY(!t.setStatus(grade, 1, 3, ' '));
+        QCOMPARE(readBytes(path), file({rec(1, 1), rec(1, 2, 'X'), rec(1, 3, ' '), rec(1, 4)}));
+    }
+
+    // Only the file that was read is written, with its own permissions, and never
+    // one its mode makes read-only, whoever runs the program.
+    void writesGoOnlyToTheFileThatWasRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("mode 0640 kept") << "0640" << true;
+        QTest::newRow("read-only 0444") << "0444" << false;
+        QTest::newRow("link swapped to another file") << "swap" << false;
+        QTest::newRow("file deleted") << "delete" << false;
+        QTest::newRow("a pipe in its place") << "fifo" << false;
+        QTest::newRow("through a link to the collection") << "link" << true;
+    }
+    void writesGoOnlyToTheFileThatWasRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, written);
+        DrillFixture f;
+        const QByteArray bytes = file({rec(1, 1)}), other = "not a collection\r\n";
+        const QString real = f.dir.filePath("real.txt"), path = f.dir.filePath("c.txt");
+        f.write("real.txt", bytes);
+        f.write("other.txt", other);
+        QVERIFY(QFile::link(real, path));
+        if (change.startsWith('0'))
+            QVERIFY(QFile::remove(path) && QFile::rename(real, path));
+        CollectionTables t;
+        QByteArray grade;
+        t.CollectionFile = path;
+        QVERIFY(!t.LoadScores(grade));
+        if (change.startsWith('0'))
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), change.toUInt(nullptr, 8)), 0);
+        else if (change == "swap")
+            QVERIFY(QFile::remove(path) && QFile::link(f.dir.filePath("other.txt"), path));
+        else if (change == "delete")
+            QVERIFY(QFile::remove(path) && QFile::remove(real));
+        else if (change == "fifo")
+            QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        const auto error = t.setStatus(grade, 1, 1, 'X');
+        QCOMPARE(!error, written);
+        QCOMPARE(readBytes(f.dir.filePath("other.txt")), other);
+        if (written) {
+            QCOMPARE(readBytes(path), file({rec(1, 1, 'X')}));
+        } else {
+            QVERIFY2(error->contains("c.txt"), qPrintable(*error));
+            if (change == "0444")
+                QCOMPARE(readBytes(path), bytes);
+        }
+        if (change == "fifo") { // reading it would block for ever: it is refused at once
+            CollectionData data;
+            QVERIFY(CollectionIo::read(path, data));
+        }
+        if (change.startsWith('0')) {
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 07777), int(change.toUInt(nullptr, 8)));
+        }
     }
 
     void drillReportsAMissingCollection()

@@ -8,7 +8,7 @@
 
 class TestPlatform : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void textToNumber_data()
     {
         QTest::addColumn<QString>("text");
@@ -30,6 +30,28 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(::textToNumber(text), value);
+    }
+
+    // Numbers no int can hold read as not a number instead of converting with undefined behaviour.
+    void textToInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("book field") << "3          " << 3;
+        QTest::newRow("cut toward zero") << "-2.7" << -2;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << int(-2147483648LL);
+        QTest::newRow("book 1e11") << "1e11" << 0;
+        QTest::newRow("puzzle 4.1e100") << "4.1e100" << 0;
+        QTest::newRow("MainLeft 1e30") << "1e30" << 0;
+        QTest::newRow("infinity") << "1e400" << 0;
+        QTest::newRow("one past the largest") << "2147483648" << 0;
+    }
+    void textToInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(::textToInt(text), value);
     }
 
     void roundHalfEven_data()

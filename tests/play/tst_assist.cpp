@@ -9,12 +9,9 @@ using Label = UserInterface::Label;
 class TestAssist : public QObject {
     Q_OBJECT
 
-    static std::unique_ptr<DrillFixture> started()
-    {
-        return DrillFixture::started(Lines::collection());
-    }
+    static std::unique_ptr<DrillFixture> started() { return DrillFixture::started(Lines::collection()); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void showMeFramesTheLandingSquareAndCountsAMiss()
     {
         auto f = started();
@@ -46,7 +43,8 @@ private Q_SLOTS:
         QCOMPARE(f->ui.board, board);
 
         auto g = std::make_unique<DrillFixture>();
-        g->write("mates1.txt", TestCollection::file({TestCollection::record(1, 1, TestCollection::castlingBoard(), {"1x21"})}));
+        g->write("mates1.txt",
+                 TestCollection::file({TestCollection::record(1, 1, TestCollection::castlingBoard(), {"1x21"})}));
         g->start();
         g->drill->assist.cmdShowMeClick();
         QCOMPARE(g->statuses("mates1.txt"), QByteArray("x"));
@@ -131,8 +129,10 @@ private Q_SLOTS:
     {
         auto f = std::make_unique<DrillFixture>();
         f->write("mates1.txt", Lines::collection());
-        const QByteArray start = TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
-        f->write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263", "2434"})}));
+        const QByteArray start =
+            TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
+        f->write("Najdorf1.txt",
+                 TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263", "2434"})}));
         f->start();
         f->drill->catalogue.cmdSetBookClick(8);
         f->press(6, 4);
@@ -141,9 +141,10 @@ private Q_SLOTS:
         QCOMPARE(f->s().Board.at(4, 5), QChar('P'));
         QCOMPARE(f->s().Board.at(6, 4), QChar('p'));
         QCOMPARE(f->s().Board.at(3, 6), QChar('K'));
-        // Its presses run on to the end of the line, with each side's pieces moved by its own entries.
-        QCOMPARE(f->s().Board.at(4, 3), QChar('p'));
-        QCOMPARE(f->s().LineEnded, qint16(-1));
+        // It stops where the user was, each side's pieces moved by its own entries; the rest is the user's.
+        QCOMPARE(f->s().MoveIndex, qint16(3));
+        QCOMPARE(f->s().Board.at(4, 3), QChar('*'));
+        QCOMPARE(f->s().LineEnded, qint16(0));
         QCOMPARE(f->statuses("Najdorf1.txt"), QByteArray("x"));
     }
 };

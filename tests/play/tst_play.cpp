@@ -13,7 +13,7 @@ class TestPlay : public QObject {
         return DrillFixture::started(bytes);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void rightPressesPlayTheLineToItsEnd()
     {
         auto f = started();
@@ -36,8 +36,9 @@ private Q_SLOTS:
         QCOMPARE(g.at(1, 8), QChar('q'));
         QCOMPARE(f->s().LineEnded, qint16(-1));
         QCOMPARE(f->ui.finishCaption, QString("&Next"));
-        QCOMPARE(f->ui.talk(), QString("\r\rClick anywhere on the board for the next test.\r")); // no EndMessage before a Books click
-        QCOMPARE(f->ui.board.pixel(0, 0) & 0xFFFFFF, 0x808080u); // the last square framed (a8)
+        QCOMPARE(f->ui.talk(),
+                 QString("\r\rClick anywhere on the board for the next test.\r")); // no EndMessage before a Books click
+        QCOMPARE(f->ui.board.pixel(0, 0) & 0xFFFFFF, 0x808080u);                   // the last square framed (a8)
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
         // Any press, even on the border, goes on and stores the pass.
         f->drill->judge.PicBoardMouseDown(1, 0, 0.0f, 0.0f);
@@ -121,7 +122,8 @@ private Q_SLOTS:
         board[7][kingFile - 1] = 'C';
         board[7][0] = 'R';
         board[7][7] = 'R';
-        const QByteArray b = TestCollection::board({board[0], board[1], board[2], board[3], board[4], board[5], board[6], board[7]});
+        const QByteArray b =
+            TestCollection::board({board[0], board[1], board[2], board[3], board[4], board[5], board[6], board[7]});
         const QStringList line = user ? QStringList{entry, "1828", "8878"} : QStringList{"2131", entry, "8886", "3141"};
         auto f = started(TestCollection::file({TestCollection::record(1, 1, b, line)}));
         // Rook's own entry in the line ("1828" or "8886" here stands in its place) is stepped over.
@@ -167,8 +169,8 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, line);
         QFETCH(int, presses);
-        auto f = started(TestCollection::file({TestCollection::record(1, 1, TestCollection::castlingBoard(), line),
-                                               Lines::puzzle2()}));
+        auto f = started(TestCollection::file(
+            {TestCollection::record(1, 1, TestCollection::castlingBoard(), line), Lines::puzzle2()}));
         for (int i = 0; i < presses; ++i)
             f->press(1, i == 0 ? 1 : 2);
         QCOMPARE(f->s().LineEnded, qint16(-1));
@@ -231,16 +233,13 @@ private Q_SLOTS:
         auto f = started(TestCollection::file({Lines::puzzle1(), Lines::puzzle2(' '), Lines::puzzle3()}));
         f->drill->nav.cmdNextClick(); // 2 is passed: skipped
         QCOMPARE(f->s().PuzzleNo, qint16(3));
-        f->drill->nav.cmdNextClick(); // 4 has no record: "0" stops the search
-        QCOMPARE(f->s().PuzzleNo, qint16(4));
-        QCOMPARE(f->s().Board.at(5, 1), QChar(' ')); // an empty board
-        for (int i = 0; i < 6; ++i)
-            f->drill->nav.cmdNextClick();
-        QCOMPARE(f->s().PuzzleNo, qint16(10));
-        f->drill->nav.cmdNextClick();
+        f->drill->nav.cmdNextClick(); // 4 to 10 have no record ("0"): skipped like passed ones
         QCOMPARE(f->s().PuzzleNo, qint16(1));
+        QCOMPARE(f->s().Board.at(5, 1), QChar('c'));
         f->drill->nav.cmdBackClick();
-        QCOMPARE(f->s().PuzzleNo, qint16(10));
+        QCOMPARE(f->s().PuzzleNo, qint16(3));
+        f->drill->nav.cmdBackClick();
+        QCOMPARE(f->s().PuzzleNo, qint16(1));
         QCOMPARE(f->s().MoveIndex, qint16(0));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("x x"));
     }
@@ -292,7 +291,8 @@ private Q_SLOTS:
         auto f = std::make_unique<DrillFixture>();
         f->write("mates1.txt", Lines::collection());
         // Stored rotated: Black's pieces (lower case) at the bottom, kings on file 4, queens on file 5.
-        const QByteArray start = TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
+        const QByteArray start =
+            TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
         f->write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263"}),
                                                        TestCollection::record(1, 2, start, {"7464"})}));
         f->start();
@@ -306,6 +306,17 @@ private Q_SLOTS:
         f->press(6, 4); // ...c5, as Black sees it
         QCOMPARE(f->s().Board.at(6, 4), QChar('p'));
         QCOMPARE(f->s().Board.at(3, 6), QChar('K'));
+        // Every text names the colour the user really plays.
+        f->ui.log.clear();
+        f->drill->catalogue.cmdSetBookClick(8);
+        f->press(1, 1); // a miss
+        f->drill->assist.cmdShowMeClick();
+        const QString said = f->ui.log.filter("text:" + QString::number(int(Label::Talk))).join('|');
+        for (const char *text : {"Click the square where black will move to.", "White moves...",
+                                 "Black will not land there.", "Black should move here."})
+            QVERIFY2(said.contains(text), text);
+        for (const char *text : {"where white", "Black moves", "White will", "White should"})
+            QVERIFY2(!said.contains(text), text);
         // Mates 2 afterwards: own colours again, and the user moves first.
         f->write("mates2.txt", Lines::collection());
         f->drill->catalogue.cmdSetBookClick(1);

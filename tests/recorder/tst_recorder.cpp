@@ -183,12 +183,12 @@ class TestRecorder : public QObject {
             f->press(1, even ? 1 : 2);
             f->press(1, even ? 2 : 1);
         }
-        QCOMPARE(f->drill->recorder.RecordedCount, qint16(101));
+        QCOMPARE(f->drill->recorder.RecordedCount, qint16(102));
         QVERIFY(f->ui.messages.isEmpty());
         const BoardGrid before = f->s().Board;
         f->press(1, 2);
         QCOMPARE(f->ui.messages.size(), 1);
-        QVERIFY(f->ui.messages.last().contains("101 moves"));
+        QVERIFY(f->ui.messages.last().contains("at most 102 recorded moves"));
         QCOMPARE(f->drill->recorder.PieceInHand, qint16(0));
         QCOMPARE(board64(f->s().Board), board64(before));
 
@@ -199,7 +199,8 @@ class TestRecorder : public QObject {
         const QByteArray moves = data.records[0].moves;
         QCOMPARE(moves.mid(0, 5), QByteArray("1121 "));
         QCOMPARE(moves.mid(5 * 100, 5), QByteArray("1121 "));
-        QCOMPARE(moves.at(505), '0');
+        QCOMPARE(moves.mid(5 * 101, 5), QByteArray("2111 "));
+        QCOMPARE(moves.mid(510), QByteArray("0 ")); // entry 103 reads as the end marker
         QCOMPARE(data.records[0].status, ' ');
     }
 

@@ -13,7 +13,7 @@ class TestScores : public QObject {
         return DrillFixture::started(bytes);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void averageAgainstThePassMark_data()
     {
         QTest::addColumn<QString>("grade");
@@ -102,12 +102,14 @@ private Q_SLOTS:
         f->ui.tickPerEvent = 0.05;
         int secondResets = 0;
         f->ui.onProcessEvents = [&] {
-            if (f->s().ResetBusy != -1 || secondResets >= 3 || f->drill->busy())
+            if (f->s().ResetBusy != -1 || secondResets >= 3 || f->drill->judge.judging())
                 return;
             ++secondResets;
             f->drill->scores.mnuResetClick(); // asked again, changes nothing more
-            if (secondResets == 1)
-                f->press(1, 8); // a press during the pause is judged against the line showing: right, nothing stored
+            if (secondResets == 1) {
+                f->press(1, 8); // a press during the pause is ignored: the old puzzle is gone
+                f->press(3, 3);
+            }
         };
         const double start = f->ui.clock;
         f->drill->scores.mnuResetClick();
@@ -116,6 +118,8 @@ private Q_SLOTS:
         QCOMPARE(secondResets, 3);
         QCOMPARE(f->ui.questions.size(), 4);
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxx"));
+        QCOMPARE(f->s().TryCount, qint16(0));
+        QCOMPARE(f->s().MoveIndex, qint16(0));
         QCOMPARE(f->s().ResetBusy, qint16(0));
         QCOMPARE(f->s().PuzzleNo, qint16(1));
         QCOMPARE(f->s().MoveIndex, qint16(0));
@@ -139,9 +143,10 @@ private Q_SLOTS:
 
     void gridRowsForAFileWithThreeBooks()
     {
-        auto f = started(TestCollection::file({Lines::puzzle1(' '), Lines::puzzle2('X'),
-                                               TestCollection::record(2, 1, TestCollection::castlingBoard(), {"1121"}),
-                                               TestCollection::record(3, 1, TestCollection::castlingBoard(), {"1121"}, 'q')}));
+        auto f = started(
+            TestCollection::file({Lines::puzzle1(' '), Lines::puzzle2('X'),
+                                  TestCollection::record(2, 1, TestCollection::castlingBoard(), {"1121"}),
+                                  TestCollection::record(3, 1, TestCollection::castlingBoard(), {"1121"}, 'q')}));
         const auto &rows = f->ui.gridRows;
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[0], (QStringList{" 1", " ", "X", "0", "0", "0", "0", "0", "0", "0", "0"}));
@@ -154,9 +159,10 @@ private Q_SLOTS:
 
     void gridPressOpensTheBook()
     {
-        auto f = started(TestCollection::file({Lines::puzzle1(), Lines::puzzle2(),
-                                               TestCollection::record(3, 1, TestCollection::castlingBoard(), {"1828"}, ' '),
-                                               TestCollection::record(3, 2, TestCollection::castlingBoard(), {"1121", "8586", "2181"})}));
+        auto f = started(TestCollection::file(
+            {Lines::puzzle1(), Lines::puzzle2(),
+             TestCollection::record(3, 1, TestCollection::castlingBoard(), {"1828"}, ' '),
+             TestCollection::record(3, 2, TestCollection::castlingBoard(), {"1121", "8586", "2181"})}));
         // Finish puzzle 1's line, then press the grid: the finished line does not carry over.
         f->drill->assist.cmdAutoFinishClick();
         QCOMPARE(f->s().LineEnded, qint16(-1));
@@ -192,8 +198,8 @@ private Q_SLOTS:
         f->press(5, 5); // a miss on puzzle 1
         f->drill->assist.cmdAutoFinishClick();
         f->ui.sounds.clear();
-        f->press(4, 4); // on to puzzle 2: "Miss" again with its cue, then "Go"
-        QVERIFY(f->ui.sounds.filter("sound8").size() == 1);
+        f->press(4, 4); // on to puzzle 2: a fresh puzzle, so no miss and no cue from the one left
+        QVERIFY(f->ui.sounds.filter("sound8").isEmpty());
         QCOMPARE(f->ui.texts[Label::Status], QString("Go"));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("Xxxx"));
     }
