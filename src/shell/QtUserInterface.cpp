@@ -13,10 +13,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls)
-{
-    m_clock.start();
-}
+QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls) {}
 
 QtUserInterface::~QtUserInterface() = default;
 
@@ -40,14 +37,38 @@ void QtUserInterface::setTextColor(Label label, QRgb color)
     }
 }
 
-void QtUserInterface::setTalkVisible(bool visible) { m_c.talk->setVisible(visible); }
-void QtUserInterface::setFinishCaption(const QString &caption) { m_c.finish->setText(caption); }
-void QtUserInterface::showBoard(const QImage &board) { m_c.board->setImage(board); }
-void QtUserInterface::setBoardEnabled(bool enabled) { m_c.board->setEnabled(enabled); }
-void QtUserInterface::setGridRows(const QVector<QStringList> &rows) { m_c.grid->setRows(rows); }
-void QtUserInterface::layoutGrid() { m_c.grid->applyLayout(); }
-void QtUserInterface::selectGridCell(int row, int column) { m_c.grid->selectCell(row, column); }
-void QtUserInterface::focusGrid() { m_c.grid->setFocus(); }
+void QtUserInterface::setTalkVisible(bool visible)
+{
+    m_c.talk->setVisible(visible);
+}
+void QtUserInterface::setFinishCaption(const QString &caption)
+{
+    m_c.finish->setText(caption);
+}
+void QtUserInterface::showBoard(const QImage &board)
+{
+    m_c.board->setImage(board);
+}
+void QtUserInterface::setBoardEnabled(bool enabled)
+{
+    m_c.board->setEnabled(enabled);
+}
+void QtUserInterface::setGridRows(const QVector<QStringList> &rows)
+{
+    m_c.grid->setRows(rows);
+}
+void QtUserInterface::layoutGrid()
+{
+    m_c.grid->applyLayout();
+}
+void QtUserInterface::selectGridCell(int row, int column)
+{
+    m_c.grid->selectCell(row, column);
+}
+void QtUserInterface::focusGrid()
+{
+    m_c.grid->setFocus();
+}
 
 void QtUserInterface::message(const QString &text)
 {
@@ -85,13 +106,23 @@ void QtUserInterface::playWave(const QString &path)
 void QtUserInterface::processEvents()
 {
     ++m_nesting;
-    QApplication::processEvents();
+    m_clock.letEventsRun();
     --m_nesting;
 }
 
 double QtUserInterface::now()
 {
-    return double(m_clock.nsecsElapsed()) / 1e9;
+    return m_clock.now();
 }
 
-void QtUserInterface::repaintWindow() { m_c.window->update(); }
+void QtUserInterface::waitUntil(double deadline)
+{
+    ++m_nesting;
+    m_clock.waitUntil(deadline);
+    --m_nesting;
+}
+
+void QtUserInterface::repaintWindow()
+{
+    m_c.window->update();
+}
