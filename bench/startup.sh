@@ -7,6 +7,7 @@
 #                measured and stored, the board drawn. With an OTHER program
 #                (an older build) the two are timed in turn.
 # Usage: bench/startup.sh [runs] [program] [bare window] [other program]
+#        (FIRST_START=0 in the environment times the splash alone)
 # Needs Xvfb, xev and xdotool. Waits block on X events and on the settings
 # folder (inotifywait when present, else a 10 ms sleep): nothing spins.
 set -u
@@ -76,7 +77,8 @@ first_start() {
 }
 
 echo "display $DISPLAY, $runs runs each, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
-splash=() barewin=() ratios=()
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+splash=() barewin=() ratios=() osplash=() oratios=()
 for ((i = 0; i < runs; i++)); do
     time_to_map "$program" "$work/cwd" "$work/home" || exit 1
     a=$MS
@@ -84,13 +86,23 @@ for ((i = 0; i < runs; i++)); do
     time_to_map "$bare" "$work/cwd" "$work/home" || exit 1
     b=$MS
     stop_last
-    splash+=("$a") barewin+=("$b") ratios+=("$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')")
-    echo "run $i: splash mapped $a ms, bare window $b ms"
+    splash+=("$a") barewin+=("$b") ratios+=("$(ratio "$a" "$b")")
+    line="run $i: splash mapped $a ms, bare window $b ms"
+    if [ -n "$other" ]; then
+        time_to_map "$other" "$work/cwd" "$work/home" || exit 1
+        osplash+=("$MS") oratios+=("$(ratio "$MS" "$b")")
+        stop_last
+        line="$line, other program's splash $MS ms"
+    fi
+    echo "$line"
 done
 echo "splash mapped: median $(median "${splash[@]}") ms; bare Qt 6 window: median $(median "${barewin[@]}") ms;" \
-    "ratio of medians $(awk -v a="$(median "${splash[@]}")" -v b="$(median "${barewin[@]}")" 'BEGIN { printf "%.2f", a / b }'),"\
-    "median of pair ratios $(median "${ratios[@]}")"
+    "ratio of medians $(ratio "$(median "${splash[@]}")" "$(median "${barewin[@]}")"), median of pair ratios $(median "${ratios[@]}")"
+[ -n "$other" ] &&
+    echo "other program's splash: median $(median "${osplash[@]}") ms; ratio of medians" \
+        "$(ratio "$(median "${osplash[@]}")" "$(median "${barewin[@]}")"), median of pair ratios $(median "${oratios[@]}")"
 
+[ "${FIRST_START:-1}" = 0 ] && exit 0
 firsts=() starts=() others=() otherstarts=()
 for ((i = 0; i < runs; i++)); do
     first_start "$program" || exit 1

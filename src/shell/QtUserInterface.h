@@ -2,13 +2,13 @@
 
 #include "platform/EventClock.h"
 #include "platform/UserInterface.h"
+#include "sound/WavePlayerLoader.h"
 
 #include <QMap>
 
 class QLabel;
 class QGroupBox;
 class QPushButton;
-class QSoundEffect;
 class QWidget;
 class BoardWidget;
 class TalkLabel;
@@ -16,7 +16,7 @@ class ProgressGrid;
 
 // The real window behind the drill's interface: captions on the main window's
 // labels, message boxes titled "Brennolix", the board picture, the grid, sound
-// through QSoundEffect, and the clock and sleeping waits of EventClock.
+// through the sound module, loaded on first use, and the clock and sleeping waits of EventClock.
 class QtUserInterface : public UserInterface {
   public:
     struct Controls {
@@ -57,5 +57,5 @@ class QtUserInterface : public UserInterface {
     Controls m_c;
     EventClock m_clock;
     int m_nesting = 0;
-    QMap<QString, QSoundEffect *> m_sounds;
+    WavePlayerLoader m_sounds;
 };

@@ -2,12 +2,14 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"
+#include "sound/WavePlayerLoader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -41,5 +43,8 @@ int main(int argc, char *argv[])
         window->show();
     });
     splash.show();
+    // The audio libraries load on the other core while the splash is up, once
+    // its window has been asked for; the first cue then finds them ready.
+    QTimer::singleShot(0, [] { WavePlayerLoader::preload(); });
     return app.exec();
 }
