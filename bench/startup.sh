@@ -67,7 +67,7 @@ first_start() {
     (cd "$work/fresh-cwd" && HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         exec "$bin") >/dev/null 2>&1 &
     LAST_PID=$!
-    xsession_next_map 30 || return 1
+    xsession_next_map 30 || { echo "no window from $bin" >&2; return 1; }
     clicked=$EPOCHREALTIME
     xdotool mousemove --window "$MAPPED_WINDOW" 80 290 click 1
     wait_for_speed "$home"
@@ -77,19 +77,27 @@ first_start() {
 }
 
 echo "display $DISPLAY, $runs runs each, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+# A map missed by the watcher: stop that run, listen afresh and run it again.
+retry() {
+    kill "$LAST_PID" 2>/dev/null
+    wait "$LAST_PID" 2>/dev/null
+    xsession_watch
+    "$@"
+}
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 splash=() barewin=() ratios=() osplash=() oratios=()
 for ((i = 0; i < runs; i++)); do
-    time_to_map "$program" "$work/cwd" "$work/home" || exit 1
+    time_to_map "$program" "$work/cwd" "$work/home" || retry time_to_map "$program" "$work/cwd" "$work/home" || exit 1
     a=$MS
     stop_last
-    time_to_map "$bare" "$work/cwd" "$work/home" || exit 1
+    time_to_map "$bare" "$work/cwd" "$work/home" || retry time_to_map "$bare" "$work/cwd" "$work/home" || exit 1
     b=$MS
     stop_last
     splash+=("$a") barewin+=("$b") ratios+=("$(ratio "$a" "$b")")
     line="run $i: splash mapped $a ms, bare window $b ms"
     if [ -n "$other" ]; then
-        time_to_map "$other" "$work/cwd" "$work/home" || exit 1
+        time_to_map "$other" "$work/cwd" "$work/home" || retry time_to_map "$other" "$work/cwd" "$work/home" || exit 1
         osplash+=("$MS") oratios+=("$(ratio "$MS" "$b")")
         stop_last
         line="$line, other program's splash $MS ms"
@@ -105,12 +113,12 @@ echo "splash mapped: median $(median "${splash[@]}") ms; bare Qt 6 window: media
 [ "${FIRST_START:-1}" = 0 ] && exit 0
 firsts=() starts=() others=() otherstarts=()
 for ((i = 0; i < runs; i++)); do
-    first_start "$program" || exit 1
+    first_start "$program" || retry first_start "$program" || exit 1
     stop_last
     firsts+=("$TOTAL") starts+=("$FROM_START")
     line="run $i: first start $TOTAL ms (Start to puzzle $FROM_START ms, speed $SPEED)"
     if [ -n "$other" ]; then
-        first_start "$other" || exit 1
+        first_start "$other" || retry first_start "$other" || exit 1
         stop_last
         others+=("$TOTAL") otherstarts+=("$FROM_START")
         line="$line; other: $TOTAL ms (Start to puzzle $FROM_START ms, speed $SPEED)"

@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
         window->show();
     });
     splash.show();
-    // The audio libraries load on the other core while the splash is up, once
-    // its window has been asked for; the first cue then finds them ready.
-    QTimer::singleShot(0, [] { WavePlayerLoader::preload(); });
+    // The audio libraries load on another thread while the splash is up, late
+    // enough not to compete with its first showing; the first cue finds them ready.
+    QTimer::singleShot(250, [] { WavePlayerLoader::preload(); });
     return app.exec();
 }
