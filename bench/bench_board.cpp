@@ -107,7 +107,6 @@ void BM_PressToGood(benchmark::State &state)
 }
 BENCHMARK(BM_PressToGood)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-
 // A 32-frame glide (the calibration's rook) with Pausetime p on the real clock
 // and the real waits: the report's "overshoot_ms" is how much longer than 32 p it takes.
 void BM_Glide32Frames(benchmark::State &state)

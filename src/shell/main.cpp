@@ -24,7 +24,9 @@ int main(int argc, char *argv[])
 
     const AppPaths paths = AppPaths::locate();
     QStringList problems;
-    DataFolder::choose(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brennolix"),
+    DataFolder::choose(QDir::currentPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/Brennolix"),
                        paths.shippedCollections, &problems);
 
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brennolix"),

@@ -9,7 +9,7 @@
 // it exports its entry point or that its player survives a real cue.
 class TestSoundModule : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void moduleMakesAPlayerThatPlaysAndCutsOff()
     {
         QLibrary module(QStringLiteral(BRENNOLIX_SOUND_MODULE));

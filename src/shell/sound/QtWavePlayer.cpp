@@ -8,7 +8,7 @@
 
 namespace {
 class QtWavePlayer : public WavePlayer {
-public:
+  public:
     explicit QtWavePlayer(QObject *parent) : m_parent(parent) {}
 
     void play(const QString &path) override
@@ -24,7 +24,7 @@ public:
         effect->play();
     }
 
-private:
+  private:
     QObject *m_parent;
     QMap<QString, QSoundEffect *> m_effects;
 };

@@ -9,7 +9,7 @@ class QObject;
 // dozen libraries (audio server, codecs, network) load when sound is first
 // needed rather than before the splash can show.
 class WavePlayer {
-public:
+  public:
     virtual ~WavePlayer() = default;
     virtual void play(const QString &path) = 0;
 };

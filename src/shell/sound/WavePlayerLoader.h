@@ -9,7 +9,7 @@ class WavePlayer;
 // in its installed library folder. Without the module the program stays
 // silent, as it does for a missing wave file.
 class WavePlayerLoader {
-public:
+  public:
     explicit WavePlayerLoader(QObject *parent);
     ~WavePlayerLoader();
 
@@ -21,7 +21,7 @@ public:
     // null when the module cannot be loaded.
     WavePlayer *player();
 
-private:
+  private:
     QObject *m_parent;
     std::unique_ptr<WavePlayer> m_player;
     bool m_tried = false;
