@@ -2,6 +2,7 @@
 //   build/bench/bench_board --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "DrillFixture.h"
 #include "Lines.h"
+#include "platform/EventClock.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -106,16 +107,15 @@ void BM_PressToGood(benchmark::State &state)
 }
 BENCHMARK(BM_PressToGood)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-
-// A 32-frame glide (the calibration's rook) with Pausetime p on the real clock:
-// the report's "overshoot_ms" is how much longer than 32 p it takes.
+// A 32-frame glide (the calibration's rook) with Pausetime p on the real clock
+// and the real waits: the report's "overshoot_ms" is how much longer than 32 p it takes.
 void BM_Glide32Frames(benchmark::State &state)
 {
     auto f = startedDrill();
     const float pause = float(state.range(0)) / 1000.0f;
-    QElapsedTimer timer;
-    timer.start();
-    f->ui.clockSource = [&timer] { return double(timer.nsecsElapsed()) / 1e9; };
+    EventClock clock;
+    f->ui.clockSource = [&clock] { return clock.now(); };
+    f->ui.waitSource = [&clock](double deadline) { clock.waitUntil(deadline); };
     double overshoot = 0.0;
     for (auto _ : state) {
         f->s().Pausetime = pause;

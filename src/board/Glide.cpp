@@ -5,14 +5,17 @@
 #include "platform/TextNumber.h"
 #include "platform/UserInterface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-qint16 sign(int v) { return qint16((v > 0) - (v < 0)); }
+qint16 sign(int v)
+{
+    return qint16((v > 0) - (v < 0));
+}
 } // namespace
 
-Glide::Glide(Drill &drill)
-    : clipSprite(Surface::make(48, 48)), clipMask(Surface::make(48, 48)), m_d(drill)
+Glide::Glide(Drill &drill) : clipSprite(Surface::make(48, 48)), clipMask(Surface::make(48, 48)), m_d(drill)
 {
     clipMask.fill(qRgb(255, 255, 255));
 }
@@ -88,6 +91,9 @@ void Glide::FloatPiece()
     framesShown = 0;
     Surface::blit(board.picWorkBoard, 0, 0, board.PicBoard, 0, 0, board.PicBoard.width(), board.PicBoard.height(),
                   Mode::Copy);
+    // Frames go on a fixed schedule from the glide's start, so the time spent
+    // drawing a frame comes out of its pause instead of adding to the glide.
+    double deadline = m_d.ui.now();
     for (PathStep = 0; PathStep < PathCount; PathStep = qint16(PathStep + 10)) {
         Surface::blit(board.picWork, 0, 0, board.picWorkBoard, 0, 0, board.picWork.width(), board.picWork.height(),
                       Mode::Copy);
@@ -98,9 +104,16 @@ void Glide::FloatPiece()
                       Mode::Copy);
         m_d.ui.showBoard(board.PicBoard);
         ++framesShown;
+        const double pause = double(s.Pausetime);
+        if (pause <= 0.0)
+            continue; // no wait, and no window events in between
+        deadline += pause;
         const double shownAt = m_d.ui.now();
-        while (m_d.ui.now() - shownAt < double(s.Pausetime))
-            m_d.ui.processEvents();
+        // More than a whole pause late (a dialog held the last wait open): the
+        // rest of the glide keeps its pace from here rather than rushing to catch up.
+        if (shownAt - deadline > pause)
+            deadline = shownAt + pause;
+        m_d.ui.waitUntil(deadline);
     }
     s.AnimationBusy = 0;
 }
@@ -115,17 +128,22 @@ void Glide::SetGameSpeed()
 {
     auto &s = m_d.s;
     m_d.talk.BSay(QStringLiteral("Setting piece move speed..."));
-    s.Pausetime = 0.0001f;
-    for (int glide = 1; glide <= 1001; ++glide) {
-        const double t0 = m_d.ui.now();
-        MovePiece(1, 1, 8, 1, QLatin1Char('r'));
-        const double t1 = m_d.ui.now();
-        if (t1 - t0 >= 0.5) {
-            m_d.SaveSpeedOption(s.Pausetime);
-            return;
-        }
-        s.Pausetime += 0.0005f;
-        m_d.ui.processEvents();
-    }
-    s.Pausetime = 0.001f;
+    // One glide at the least pause measures what a frame costs on this machine
+    // (drawing, showing, the window events in between). The glide's frame count
+    // is known, so the pause that makes the rook's glide along the top row last
+    // half a second follows at once: half a second shared among the frames, less
+    // what each frame costs beyond its pause. No trial glides are needed.
+    constexpr float LeastPause = 0.0001f;
+    constexpr double GlideSeconds = 0.5;
+    s.Pausetime = LeastPause;
+    const double t0 = m_d.ui.now();
+    MovePiece(1, 1, 8, 1, QLatin1Char('r'));
+    const double took = m_d.ui.now() - t0;
+    const int frames = std::max(framesShown, 1);
+    const double frameCost = std::max(0.0, took / frames - double(LeastPause));
+    // A machine that needs half a second just to draw the glide keeps the least pause.
+    s.Pausetime = float(std::max(double(LeastPause), GlideSeconds / frames - frameCost));
+    m_d.ui.processEvents();
+    // Stores the pause and redraws the board, which takes the rook away.
+    m_d.SaveSpeedOption(s.Pausetime);
 }

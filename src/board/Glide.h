@@ -12,7 +12,7 @@ class Drill;
 // run on the injected clock and let window events through, so other controls
 // stay live; board presses are kept out by AnimationBusy and ReplyBusy.
 class Glide {
-public:
+  public:
     explicit Glide(Drill &drill);
 
     static constexpr int PathSize = 1001;
@@ -33,12 +33,13 @@ public:
     void CopyPieceToClip(QChar chrPiece);
     void FloatPiece();
     void GetDragSpeed();
-    // Finds the pause per frame that makes a rook's glide along the top row last half a second.
+    // Finds the pause per frame that makes a rook's glide along the top row last half a second,
+    // from the measured cost of one glide's frames.
     void SetGameSpeed();
 
     // How many frames were shown by the last FloatPiece, for the curious.
     int framesShown = 0;
 
-private:
+  private:
     Drill &m_d;
 };

@@ -43,5 +43,8 @@ public:
     virtual void processEvents() = 0;
     // Seconds on a clock that never jumps back.
     virtual double now() = 0;
+    // Lets window events run as they come until now() reaches deadline, sleeping
+    // in between rather than polling; returns at once if the deadline has passed.
+    virtual void waitUntil(double deadline) = 0;
     virtual void repaintWindow() = 0;
 };

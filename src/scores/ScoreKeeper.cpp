@@ -167,9 +167,7 @@ void ScoreKeeper::StartAfterReset()
 
 void ScoreKeeper::Delay(float WaitTime)
 {
-    const double start = m_d.ui.now();
-    while (m_d.ui.now() - start < double(WaitTime))
-        m_d.ui.processEvents();
+    m_d.ui.waitUntil(m_d.ui.now() + double(WaitTime));
 }
 
 void ScoreKeeper::SetGameGrid()

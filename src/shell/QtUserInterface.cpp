@@ -3,20 +3,15 @@
 #include "BoardWidget.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
+#include "sound/WavePlayer.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QUrl>
 
-QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls)
-{
-    m_clock.start();
-}
+QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls), m_sounds(controls.window) {}
 
 QtUserInterface::~QtUserInterface() = default;
 
@@ -98,27 +93,27 @@ void QtUserInterface::playWave(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return; // a missing cue is silent
-    // A new cue cuts off whatever is playing.
-    for (QSoundEffect *effect : std::as_const(m_sounds))
-        effect->stop();
-    QSoundEffect *&effect = m_sounds[path];
-    if (!effect) {
-        effect = new QSoundEffect(m_c.window);
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    if (WavePlayer *player = m_sounds.player())
+        player->play(path);
 }
 
 void QtUserInterface::processEvents()
 {
     ++m_nesting;
-    QApplication::processEvents();
+    m_clock.letEventsRun();
     --m_nesting;
 }
 
 double QtUserInterface::now()
 {
-    return double(m_clock.nsecsElapsed()) / 1e9;
+    return m_clock.now();
+}
+
+void QtUserInterface::waitUntil(double deadline)
+{
+    ++m_nesting;
+    m_clock.waitUntil(deadline);
+    --m_nesting;
 }
 
 void QtUserInterface::repaintWindow()

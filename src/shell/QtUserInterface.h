@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/EventClock.h"
 #include "platform/UserInterface.h"
+#include "sound/WavePlayerLoader.h"
 
-#include <QElapsedTimer>
 #include <QMap>
 
 class QLabel;
 class QGroupBox;
 class QPushButton;
-class QSoundEffect;
 class QWidget;
 class BoardWidget;
 class TalkLabel;
@@ -16,9 +16,9 @@ class ProgressGrid;
 
 // The real window behind the drill's interface: captions on the main window's
 // labels, message boxes titled "Brennolix", the board picture, the grid, sound
-// through QSoundEffect and the monotonic clock of QElapsedTimer.
+// through the sound module, loaded on first use, and the clock and sleeping waits of EventClock.
 class QtUserInterface : public UserInterface {
-public:
+  public:
     struct Controls {
         QWidget *window = nullptr;
         QMap<Label, QLabel *> labels;
@@ -47,14 +47,15 @@ public:
     void playWave(const QString &path) override;
     void processEvents() override;
     double now() override;
+    void waitUntil(double deadline) override;
     void repaintWindow() override;
 
     // Greater than 0 while the drill is inside one of its own event loops.
     int nesting() const { return m_nesting; }
 
-private:
+  private:
     Controls m_c;
-    QElapsedTimer m_clock;
+    EventClock m_clock;
     int m_nesting = 0;
-    QMap<QString, QSoundEffect *> m_sounds;
+    WavePlayerLoader m_sounds;
 };

@@ -2,12 +2,14 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"
+#include "sound/WavePlayerLoader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +24,9 @@ int main(int argc, char *argv[])
 
     const AppPaths paths = AppPaths::locate();
     QStringList problems;
-    DataFolder::choose(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brennolix"),
+    DataFolder::choose(QDir::currentPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/Brennolix"),
                        paths.shippedCollections, &problems);
 
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brennolix"),
@@ -41,5 +45,8 @@ int main(int argc, char *argv[])
         window->show();
     });
     splash.show();
+    // The audio libraries load on another thread while the splash is up, late
+    // enough not to compete with its first showing; the first cue finds them ready.
+    QTimer::singleShot(250, [] { WavePlayerLoader::preload(); });
     return app.exec();
 }

@@ -1,10 +1,11 @@
 #include "DrillFixture.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestGlide : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void paths_data()
     {
         QTest::addColumn<int>("x1");
@@ -67,7 +68,8 @@ private Q_SLOTS:
         for (int y = 1; y < 47; ++y)
             for (int x = 1; x < 47; ++x)
                 if ((rook->mask.pixel(x, y) & 0xFFFFFF) == 0) {
-                    QCOMPARE(lastFrame.pixel(339 - 20 + x - 1, 8 + y - 1) & 0xFFFFFF, rook->sprite.pixel(x, y) & 0xFFFFFF);
+                    QCOMPARE(lastFrame.pixel(339 - 20 + x - 1, 8 + y - 1) & 0xFFFFFF,
+                             rook->sprite.pixel(x, y) & 0xFFFFFF);
                     ++checked;
                 }
         QVERIFY(checked > 200);
@@ -84,12 +86,44 @@ private Q_SLOTS:
             if (f.s().AnimationBusy == 1 && pressesDuringGlide++ == 0)
                 f.press(1, 8);
         };
+        f.drill->glide.MovePiece(1, 1, 8, 1, 'r');
+        QCOMPARE(f.ui.waits, 32);
+        QCOMPARE(f.s().TryCount, qint16(0));
+        QVERIFY(pressesDuringGlide > 0);
+    }
+
+    // Frames sit on a schedule from the glide's start: drawing comes out of the
+    // pause instead of adding to it, and a wait held open by a dialog does not
+    // make the rest of the glide rush.
+    void framesKeepTheirSchedule_data()
+    {
+        QTest::addColumn<double>("drawCost");
+        QTest::addColumn<int>("holdAtWait");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        QTest::newRow("drawing is free") << 0.0 << -1 << 0.32 << 0.32 * 1.02;
+        QTest::newRow("drawing takes 3 ms of each 10 ms") << 0.003 << -1 << 0.32 << 0.32 * 1.02;
+        // After the held wait the schedule starts afresh: 27 more frames at 10 ms each.
+        QTest::newRow("a dialog holds the 5th wait for 1 s") << 0.003 << 5 << 1.0 + 0.31 << 1.0 + 0.32 * 1.02;
+    }
+    void framesKeepTheirSchedule()
+    {
+        QFETCH(double, drawCost);
+        QFETCH(int, holdAtWait);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        DrillFixture f;
+        f.s().Pausetime = 0.01f;
+        f.ui.tickPerShow = drawCost;
+        f.ui.onProcessEvents = [&] {
+            if (f.ui.waits == holdAtWait && f.ui.eventRuns == holdAtWait)
+                f.ui.clock += 1.0;
+        };
         const double start = f.ui.clock;
         f.drill->glide.MovePiece(1, 1, 8, 1, 'r');
         const double took = f.ui.clock - start;
-        QVERIFY2(took >= 32 * 0.01 - 1e-9 && took < 32 * 0.012, qPrintable(QString::number(took)));
-        QCOMPARE(f.s().TryCount, qint16(0));
-        QVERIFY(pressesDuringGlide > 0);
+        QVERIFY2(took >= least - 1e-6 && took <= most, qPrintable(QString::number(took)));
+        QCOMPARE(f.ui.waits, 32); // every frame waited, the ones after a held wait too
     }
 
     void codeWithoutPictureKeepsThePreviousPiece()
@@ -103,17 +137,40 @@ private Q_SLOTS:
         QCOMPARE(g.clipSprite, queen);
     }
 
+    // One glide measures the frames; the pause that makes a 32-frame glide last
+    // half a second, less each frame's cost, follows; drawing that alone takes
+    // half a second leaves the least pause.
+    void calibrationStoresTheSpeedFound_data()
+    {
+        QTest::addColumn<double>("tickPerEvent");
+        QTest::addColumn<double>("drawCost");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("frames cheaper than the least pause") << 0.0 << 0.00005 << 0.015625f;
+        // Each least pause lasts a whole tick: 0.9 ms of cost a frame.
+        QTest::newRow("a clock moving in milliseconds") << 0.001 << 0.0 << 0.015625f - 0.0009f;
+        QTest::newRow("drawing takes 2 ms a frame") << 0.0 << 0.002 << 0.015625f - 0.002f;
+        QTest::newRow("drawing alone takes half a second") << 0.0 << 0.016 << 0.0001f;
+    }
     void calibrationStoresTheSpeedFound()
     {
+        QFETCH(double, tickPerEvent);
+        QFETCH(double, drawCost);
+        QFETCH(float, expected);
         DrillFixture f(false);
         f.drill->GetBoardColor();
         f.drill->glide.GetDragSpeed();
         QCOMPARE(f.s().DragSpeed, 0.0f);
-        f.ui.tickPerEvent = 0.001;
+        f.ui.tickPerEvent = tickPerEvent;
+        f.ui.tickPerShow = drawCost;
         f.drill->glide.SetGameSpeed();
-        // 32 frames must reach half a second on a clock moving in milliseconds.
-        QVERIFY2(f.s().DragSpeed > 0.0149f && f.s().DragSpeed < 0.0162f, qPrintable(QString::number(f.s().DragSpeed)));
+        QVERIFY2(std::abs(f.s().DragSpeed - expected) < 1e-6f, qPrintable(QString::number(f.s().DragSpeed)));
         QCOMPARE(f.settings->speedText(), floatToText(f.s().DragSpeed));
+        // One glide, not trials up to half a second each.
+        QVERIFY2(f.ui.clock < 1.0, qPrintable(QString::number(f.ui.clock)));
+        // The notice and the rook are gone from the board shown at the end.
+        const QImage shown = f.ui.board;
+        f.drill->ShowCBoard();
+        QCOMPARE(shown, f.ui.board);
         f.drill->glide.GetDragSpeed();
         QCOMPARE(f.s().Pausetime, f.s().DragSpeed);
     }

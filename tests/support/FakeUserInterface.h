@@ -10,9 +10,10 @@
 // (captions, colours, the board picture), logs every call in order, answers
 // questions from a script, and runs a test's hook whenever the drill lets
 // window events run, so a press can arrive in the middle of a glide or a wait.
-// Its clock only moves when a test (or the hook) advances it.
+// Its clock only moves when a test (or the hook) advances it, and a wait until
+// a deadline moves it there at once instead of sleeping.
 class FakeUserInterface : public UserInterface {
-public:
+  public:
     QMap<Label, QString> texts;
     QMap<Label, QRgb> colors;
     bool talkVisible = true;
@@ -31,11 +32,15 @@ public:
     double clock = 0.0;
     // Seconds the clock moves on at every processEvents (0: only the hook moves it).
     double tickPerEvent = 0.0;
+    // Seconds the clock moves on at every showBoard: what drawing a frame costs.
+    double tickPerShow = 0.0;
     int eventRuns = 0;
+    int waits = 0;
     std::function<void()> onProcessEvents;
     std::function<void(Label, const QString &)> onText;
-    // A real clock for measurements; tests leave it empty and move `clock` by hand.
+    // A real clock and wait for measurements; tests leave them empty and move `clock` by hand.
     std::function<double()> clockSource;
+    std::function<void(double)> waitSource;
 
     void setText(Label label, const QString &text) override
     {
@@ -59,6 +64,7 @@ public:
     {
         board = image.copy();
         ++boardShows;
+        clock += tickPerShow;
     }
     void setBoardEnabled(bool enabled) override
     {
@@ -98,6 +104,23 @@ public:
         }
     }
     double now() override { return clockSource ? clockSource() : clock; }
+    // Events run at least once, in steps of tickPerEvent; with no tick the
+    // clock jumps to the deadline after the first run.
+    void waitUntil(double deadline) override
+    {
+        if (now() >= deadline)
+            return;
+        ++waits;
+        if (waitSource) {
+            waitSource(deadline);
+            return;
+        }
+        while (now() < deadline) {
+            processEvents();
+            if (tickPerEvent <= 0.0 && !clockSource && clock < deadline)
+                clock = deadline;
+        }
+    }
     void repaintWindow() override {}
 
     QString talk() const { return texts.value(Label::Talk); }
