@@ -8,12 +8,14 @@
 // status; row 0 and column 0 are headings. A press reports the row pressed.
 class ProgressGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit ProgressGrid(QWidget *parent = nullptr);
     void setRows(const QVector<QStringList> &rows);
     void applyLayout();
     void selectCell(int row, int column);
+    // "Book 2, puzzle 3: missed": the accessible name of a status cell.
+    static QString cellName(int book, int puzzle, const QString &status);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void rowPressed(int row);
 };

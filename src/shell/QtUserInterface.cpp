@@ -1,8 +1,11 @@
 #include "QtUserInterface.h"
 
 #include "BoardWidget.h"
+#include "ButtonKeys.h"
+#include "FigureNames.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
+#include "core/DrillState.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -13,9 +16,20 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+namespace {
+// The program's own notices; any other message reports a failure and carries the warning icon.
+bool isNotice(const QString &text)
+{
+    return text == QLatin1String("Reset Cancelled") || text == QLatin1String("Saved.") ||
+           text.startsWith(QLatin1String("It is checkmate."));
+}
+} // namespace
+
 QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls)
 {
     m_clock.start();
+    for (auto it = m_c.labels.cbegin(); it != m_c.labels.cend(); ++it)
+        it.value()->setAccessibleName(figureName(it.key(), it.value()->text()));
 }
 
 QtUserInterface::~QtUserInterface() = default;
@@ -28,6 +42,7 @@ void QtUserInterface::setText(Label label, const QString &text)
         m_c.title->setTitle(text);
     } else if (QLabel *target = m_c.labels.value(label)) {
         target->setText(text);
+        target->setAccessibleName(figureName(label, text));
     }
 }
 
@@ -40,19 +55,59 @@ void QtUserInterface::setTextColor(Label label, QRgb color)
     }
 }
 
-void QtUserInterface::setTalkVisible(bool visible) { m_c.talk->setVisible(visible); }
-void QtUserInterface::setFinishCaption(const QString &caption) { m_c.finish->setText(caption); }
-void QtUserInterface::showBoard(const QImage &board) { m_c.board->setImage(board); }
-void QtUserInterface::setBoardEnabled(bool enabled) { m_c.board->setEnabled(enabled); }
-void QtUserInterface::setGridRows(const QVector<QStringList> &rows) { m_c.grid->setRows(rows); }
-void QtUserInterface::layoutGrid() { m_c.grid->applyLayout(); }
-void QtUserInterface::selectGridCell(int row, int column) { m_c.grid->selectCell(row, column); }
-void QtUserInterface::focusGrid() { m_c.grid->setFocus(); }
+void QtUserInterface::setTalkVisible(bool visible)
+{
+    m_c.talk->setVisible(visible);
+}
+void QtUserInterface::setFinishCaption(const QString &caption)
+{
+    m_c.finish->setText(caption);
+    yieldLetterToMenus(m_c.finish);
+}
+void QtUserInterface::showBoard(const QImage &board)
+{
+    m_c.board->setImage(board);
+    if (m_position) // the user's side is the one to move whenever the board waits for a press
+        m_c.board->setPosition(m_position->Board, m_position->BlackMode == 1, m_position->BlackMode == 1);
+}
+
+void QtUserInterface::setBoardEnabled(bool enabled)
+{
+    // A disabled board hands its focus on; a keyboard user gets it back when the loop is over.
+    if (!enabled && m_c.board->isEnabled())
+        m_boardHadFocus = m_c.board->hasFocus();
+    m_c.board->setEnabled(enabled);
+    if (enabled && m_boardHadFocus) {
+        m_boardHadFocus = false;
+        m_c.board->setFocus(Qt::OtherFocusReason);
+    }
+}
+void QtUserInterface::setGridRows(const QVector<QStringList> &rows)
+{
+    m_c.grid->setRows(rows);
+}
+void QtUserInterface::layoutGrid()
+{
+    m_c.grid->applyLayout();
+}
+void QtUserInterface::selectGridCell(int row, int column)
+{
+    m_c.grid->selectCell(row, column);
+}
+void QtUserInterface::focusGrid()
+{
+    // Keyboard play goes on from puzzle to puzzle: the board keeps the focus it has.
+    if (!m_c.board->hasFocus())
+        m_c.grid->setFocus();
+}
 
 void QtUserInterface::message(const QString &text)
 {
     ++m_nesting;
-    QMessageBox::information(m_c.window, QStringLiteral("Brennolix"), text);
+    if (isNotice(text))
+        QMessageBox::information(m_c.window, QStringLiteral("Brennolix"), text);
+    else
+        QMessageBox::warning(m_c.window, QStringLiteral("Brennolix"), text);
     --m_nesting;
 }
 
@@ -94,4 +149,7 @@ double QtUserInterface::now()
     return double(m_clock.nsecsElapsed()) / 1e9;
 }
 
-void QtUserInterface::repaintWindow() { m_c.window->update(); }
+void QtUserInterface::repaintWindow()
+{
+    m_c.window->update();
+}

@@ -13,12 +13,13 @@ class QWidget;
 class BoardWidget;
 class TalkLabel;
 class ProgressGrid;
+struct DrillState;
 
 // The real window behind the drill's interface: captions on the main window's
 // labels, message boxes titled "Brennolix", the board picture, the grid, sound
 // through QSoundEffect and the monotonic clock of QElapsedTimer.
 class QtUserInterface : public UserInterface {
-public:
+  public:
     struct Controls {
         QWidget *window = nullptr;
         QMap<Label, QLabel *> labels;
@@ -49,12 +50,17 @@ public:
     double now() override;
     void repaintWindow() override;
 
+    // The state whose position the board describes to screen readers and names squares by.
+    void followPosition(const DrillState *state) { m_position = state; }
+
     // Greater than 0 while the drill is inside one of its own event loops.
     int nesting() const { return m_nesting; }
 
-private:
+  private:
     Controls m_c;
     QElapsedTimer m_clock;
     int m_nesting = 0;
+    const DrillState *m_position = nullptr;
+    bool m_boardHadFocus = false;
     QMap<QString, QSoundEffect *> m_sounds;
 };
