@@ -77,17 +77,10 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
 {
     int button = 0;
     switch (event->button()) {
-    case Qt::LeftButton:
-        button = 1;
-        break;
-    case Qt::RightButton:
-        button = 2;
-        break;
-    case Qt::MiddleButton:
-        button = 4;
-        break;
-    default:
-        return;
+    case Qt::LeftButton: button = 1; break;
+    case Qt::RightButton: button = 2; break;
+    case Qt::MiddleButton: button = 4; break;
+    default: return;
     }
     if (m_cursorShown) {
         m_cursorShown = false;
@@ -95,12 +88,9 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
     }
     m_typedFile = QChar();
     int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier)
-        shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier)
-        shift |= 2;
-    if (event->modifiers() & Qt::AltModifier)
-        shift |= 4;
+    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (event->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF at = event->position();
     Q_EMIT pressed(button, shift, float(at.x()), float(at.y()));
 }

@@ -12,7 +12,7 @@
 // key goes through exactly the same handling as the mouse.
 class BoardWidget : public QWidget {
     Q_OBJECT
-  public:
+public:
     using Square = BoardGeometry::ScreenSquare;
 
     explicit BoardWidget(QWidget *parent = nullptr);
@@ -31,16 +31,16 @@ class BoardWidget : public QWidget {
     QString cursorText() const { return squareText(m_cursor); }
     QRect squareRect(Square square) const;
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void pressed(int button, int shift, float x, float y);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
-  private:
+private:
     void moveCursor(Square to);
     void pressCursor();
     void announceCursor();

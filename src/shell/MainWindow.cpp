@@ -97,7 +97,7 @@ void MainWindow::createMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     const std::pair<const char *, const char *> items[] = {
-        {"mnuPrint", "&Print"}, {"mnuSpeed", "&Speed"}, {"mnuOptions", "&Options"},   {"mnuSound", "S&ound"},
+        {"mnuPrint", "&Print"}, {"mnuSpeed", "&Speed"}, {"mnuOptions", "&Options"}, {"mnuSound", "S&ound"},
         {"mnuReset", "&Reset"}, {"mnuHelp", "&Help"},   {"mnuFeedBack", "F&eedBack"}, {"mnuAbout", "&About"},
     };
     for (const auto &[name, caption] : items) {

@@ -18,7 +18,7 @@ class SoundDialog;
 // with one call, and owns the window's life (load, activation, close).
 class MainWindow : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     MainWindow(QSettings &store, const QString &programFolder, bool authoring);
     ~MainWindow() override;
 
@@ -34,12 +34,12 @@ class MainWindow : public QMainWindow {
     Drill &drill() { return *m_drill; }
     const MainControls &controls() const { return m_c; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-  private:
+private:
     void createMenus();
     void wireControls();
     void createKeys();

@@ -8,7 +8,7 @@
 // status; row 0 and column 0 are headings. A press reports the row pressed.
 class ProgressGrid : public QTableWidget {
     Q_OBJECT
-  public:
+public:
     explicit ProgressGrid(QWidget *parent = nullptr);
     void setRows(const QVector<QStringList> &rows);
     void applyLayout();
@@ -16,6 +16,6 @@ class ProgressGrid : public QTableWidget {
     // "Book 2, puzzle 3: missed": the accessible name of a status cell.
     static QString cellName(int book, int puzzle, const QString &status);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void rowPressed(int row);
 };

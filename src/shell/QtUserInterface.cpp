@@ -55,15 +55,14 @@ void QtUserInterface::setTextColor(Label label, QRgb color)
     }
 }
 
-void QtUserInterface::setTalkVisible(bool visible)
-{
-    m_c.talk->setVisible(visible);
-}
+void QtUserInterface::setTalkVisible(bool visible) { m_c.talk->setVisible(visible); }
+
 void QtUserInterface::setFinishCaption(const QString &caption)
 {
     m_c.finish->setText(caption);
     yieldLetterToMenus(m_c.finish);
 }
+
 void QtUserInterface::showBoard(const QImage &board)
 {
     m_c.board->setImage(board);
@@ -82,18 +81,11 @@ void QtUserInterface::setBoardEnabled(bool enabled)
         m_c.board->setFocus(Qt::OtherFocusReason);
     }
 }
-void QtUserInterface::setGridRows(const QVector<QStringList> &rows)
-{
-    m_c.grid->setRows(rows);
-}
-void QtUserInterface::layoutGrid()
-{
-    m_c.grid->applyLayout();
-}
-void QtUserInterface::selectGridCell(int row, int column)
-{
-    m_c.grid->selectCell(row, column);
-}
+
+void QtUserInterface::setGridRows(const QVector<QStringList> &rows) { m_c.grid->setRows(rows); }
+void QtUserInterface::layoutGrid() { m_c.grid->applyLayout(); }
+void QtUserInterface::selectGridCell(int row, int column) { m_c.grid->selectCell(row, column); }
+
 void QtUserInterface::focusGrid()
 {
     // Keyboard play goes on from puzzle to puzzle: the board keeps the focus it has.
@@ -149,7 +141,4 @@ double QtUserInterface::now()
     return double(m_clock.nsecsElapsed()) / 1e9;
 }
 
-void QtUserInterface::repaintWindow()
-{
-    m_c.window->update();
-}
+void QtUserInterface::repaintWindow() { m_c.window->update(); }

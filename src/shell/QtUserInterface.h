@@ -19,7 +19,7 @@ struct DrillState;
 // labels, message boxes titled "Brennolix", the board picture, the grid, sound
 // through QSoundEffect and the monotonic clock of QElapsedTimer.
 class QtUserInterface : public UserInterface {
-  public:
+public:
     struct Controls {
         QWidget *window = nullptr;
         QMap<Label, QLabel *> labels;
@@ -56,7 +56,7 @@ class QtUserInterface : public UserInterface {
     // Greater than 0 while the drill is inside one of its own event loops.
     int nesting() const { return m_nesting; }
 
-  private:
+private:
     Controls m_c;
     QElapsedTimer m_clock;
     int m_nesting = 0;

@@ -9,16 +9,16 @@
 // announced to assistive technology, which reads the panel as a label.
 class TalkLabel : public QFrame {
     Q_OBJECT
-  public:
+public:
     explicit TalkLabel(QWidget *parent = nullptr);
     void setText(const QString &text);
     QString text() const { return m_text; }
     // The text as a screen reader gets it: lines separated by newlines.
     QString spokenText() const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 
-  private:
+private:
     QString m_text;
 };
