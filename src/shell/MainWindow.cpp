@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QWindow>
+#include <algorithm>
 #include <unistd.h>
 
 using Label = UserInterface::Label;
@@ -120,6 +121,14 @@ void MainWindow::createKeys()
     addSecondKey(m_c.cmdTray, QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("Send to Tray"));
     // The board is where play happens: first in the tab order and focused at the start.
     setTabOrder(m_c.PicBoard, m_c.cmdBack);
+    // The Books panel is tabbed through from top to bottom, as it reads.
+    QVector<QPushButton *> books = m_c.cmdSetBook;
+    std::stable_sort(books.begin(), books.end(), [](QPushButton *a, QPushButton *b) { return a->y() < b->y(); });
+    QWidget *previous = m_c.cmdAutoFinish;
+    for (QPushButton *book : std::as_const(books)) {
+        setTabOrder(previous, book);
+        previous = book;
+    }
     m_c.PicBoard->setFocus(Qt::OtherFocusReason);
 }
 

@@ -47,6 +47,7 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false); // Tab leaves the grid for the next control; the arrows move within it
     QFont small = font();
     small.setPixelSize(9);
     small.setBold(false);

@@ -42,7 +42,9 @@ void QtUserInterface::setText(Label label, const QString &text)
         m_c.title->setTitle(text);
     } else if (QLabel *target = m_c.labels.value(label)) {
         target->setText(text);
-        target->setAccessibleName(figureName(label, text));
+        const QString name = figureName(label, text);
+        if (target->accessibleName() != name) // each setting is announced, so only a change is set
+            target->setAccessibleName(name);
     }
 }
 

@@ -96,6 +96,14 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdBack"));
         s.key(Qt::Key_Backtab);
         QVERIFY(s.board()->hasFocus());
+        // Tab does not get caught in the grid, and the Books panel reads from the top.
+        s.find<ProgressGrid>("MSFlexGrid1")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            s.key(Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"cmdAutoFinish", "cmdSetBook_0", "cmdSetBook_3", "cmdSetBook_1"}));
     }
 
     void typedMissStoresExactlyWhatAMouseMissStores()
