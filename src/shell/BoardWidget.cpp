@@ -33,7 +33,7 @@ void BoardWidget::setImage(const QImage &image)
 
 void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove)
 {
-    const QString before = cursorText();
+    // The cursor square is announced when it moves, not each time a gliding piece passes it.
     m_grid = grid;
     m_blackSide = blackSide;
     const QString description = BoardSpeech::describe(grid, blackSide, blackToMove);
@@ -42,8 +42,6 @@ void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackT
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (cursorText() != before)
-        announceCursor();
 }
 
 QString BoardWidget::squareText(Square square) const

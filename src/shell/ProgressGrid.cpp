@@ -89,6 +89,17 @@ void ProgressGrid::setRows(const QVector<QStringList> &rows)
     }
 }
 
+void ProgressGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The table view tells assistive technology that every new current cell has the focus.
+    // The current cell follows the puzzle while the user plays on the board: a screen
+    // reader must stay on the board then, so only a focused grid announces its cell.
+    if (hasFocus())
+        QTableWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 void ProgressGrid::selectCell(int row, int column)
 {
     if (row >= 0 && row < rowCount() && column >= 0 && column < columnCount())

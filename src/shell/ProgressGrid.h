@@ -18,4 +18,7 @@ public:
 
 Q_SIGNALS:
     void rowPressed(int row);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 };
