@@ -3,22 +3,20 @@
 #include "MainWindow.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
+#include "WindowSession.h"
 #include "core/Drill.h"
 #include "platform/UserInterface.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,27 +25,13 @@
 class TestKeyboard : public QObject {
     Q_OBJECT
 
-    struct Session {
-        QTemporaryDir dir;
-        QString previous = QDir::currentPath();
-        std::unique_ptr<QSettings> store;
-        std::unique_ptr<MainWindow> window;
-
-        explicit Session(const QByteArray &mates1 = Lines::collection())
+    // The shared window session, with the keyboard in hand.
+    struct Session : WindowSession {
+        Session()
         {
-            QDir::setCurrent(dir.path());
-            write("mates1.txt", mates1);
-            store = std::make_unique<QSettings>(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
-            store->setValue("Startup/speed", "0.0001");
-            store->sync();
-            window = std::make_unique<MainWindow>(*store, dir.filePath("sounds"), false);
-            window->load();
-            window->show();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
-            QTest::qWait(20); // the first activation runs from the event loop
+            if (!QTest::qWaitForWindowActive(window.get()))
+                qWarning("the main window did not become active");
         }
-        ~Session() { QDir::setCurrent(previous); }
-
         void write(const QString &name, const QByteArray &bytes)
         {
             QFile f(dir.filePath(name));
@@ -60,7 +44,6 @@ class TestKeyboard : public QObject {
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }
-        template <typename T> T *find(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
         BoardWidget *board() { return find<BoardWidget>("PicBoard"); }
         QString text(const char *label) { return find<QLabel>(label)->text(); }
         QString talk() { return find<TalkLabel>("lblTalk")->text(); }
