@@ -1,14 +1,27 @@
 #include "BoardWidget.h"
 
+#include "AccessibleViews.h"
+#include "board/BoardSpeech.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+// Shows on the light and dark squares of every board colour we offer and on both piece colours.
+const QColor CursorColor(230, 0, 230);
+} // namespace
+
 BoardWidget::BoardWidget(QWidget *parent) : QWidget(parent)
 {
+    installAccessibleViews();
     setObjectName(QStringLiteral("PicBoard"));
     setFixedSize(369, 367);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    m_description = BoardSpeech::describe(m_grid, false, false);
 }
 
 void BoardWidget::setImage(const QImage &image)
@@ -18,12 +31,44 @@ void BoardWidget::setImage(const QImage &image)
     repaint();
 }
 
+void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove)
+{
+    // The cursor square is announced when it moves, not each time a gliding piece passes it.
+    m_grid = grid;
+    m_blackSide = blackSide;
+    const QString description = BoardSpeech::describe(grid, blackSide, blackToMove);
+    if (description != m_description) {
+        m_description = description;
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString BoardWidget::squareText(Square square) const
+{
+    return BoardSpeech::squareText(m_grid, square, m_blackSide);
+}
+
+QRect BoardWidget::squareRect(Square square) const
+{
+    const int s = BoardGeometry::Square;
+    return QRect(s * (square.column - 1), s * (square.row - 1), s, s);
+}
+
 void BoardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(64, 64, 64));
     if (!m_image.isNull())
         painter.drawImage(0, 0, m_image);
+    if (m_cursorShown) {
+        // Over the picture only: the drill's surfaces and the printed board never see it.
+        const QRect r = squareRect(m_cursor);
+        painter.fillRect(r.x(), r.y(), r.width(), 2, CursorColor);
+        painter.fillRect(r.x(), r.bottom() - 1, r.width(), 2, CursorColor);
+        painter.fillRect(r.x(), r.y(), 2, r.height(), CursorColor);
+        painter.fillRect(r.right() - 1, r.y(), 2, r.height(), CursorColor);
+    }
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent *event)
@@ -35,10 +80,94 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
     case Qt::MiddleButton: button = 4; break;
     default: return;
     }
+    if (m_cursorShown) {
+        m_cursorShown = false;
+        update();
+    }
+    m_typedFile = QChar();
     int shift = 0;
     if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
     if (event->modifiers() & Qt::ControlModifier) shift |= 2;
     if (event->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF at = event->position();
     Q_EMIT pressed(button, shift, float(at.x()), float(at.y()));
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QChar typed = event->text().size() == 1 ? event->text().at(0).toLower() : QChar();
+    const QChar file = m_typedFile;
+    m_typedFile = QChar();
+    Square to = m_cursor;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to.column = std::max(1, to.column - 1);
+        break;
+    case Qt::Key_Right:
+        to.column = std::min(8, to.column + 1);
+        break;
+    case Qt::Key_Up:
+        to.row = std::max(1, to.row - 1);
+        break;
+    case Qt::Key_Down:
+        to.row = std::min(8, to.row + 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) // a held key is not a stream of presses
+            pressCursor();
+        return;
+    default:
+        if (typed >= QLatin1Char('a') && typed <= QLatin1Char('h')) {
+            m_typedFile = typed;
+            return;
+        }
+        if (!file.isNull()) {
+            if (const auto square = BoardSpeech::screenSquare(file, typed, m_blackSide)) {
+                moveCursor(*square);
+                pressCursor();
+                return;
+            }
+        }
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    moveCursor(to);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_cursorShown)
+        announceCursor();
+}
+
+void BoardWidget::moveCursor(Square to)
+{
+    const bool changed = !m_cursorShown || to.column != m_cursor.column || to.row != m_cursor.row;
+    m_cursor = to;
+    m_cursorShown = true;
+    update();
+    if (changed)
+        announceCursor();
+}
+
+void BoardWidget::pressCursor()
+{
+    if (!m_cursorShown)
+        moveCursor(m_cursor);
+    // The square's centre: 46(c - 1) + 1 < x < 46(c - 1) + 47 holds with room on both sides.
+    const float x = float(BoardGeometry::Square * (m_cursor.column - 1) + 24);
+    const float y = float(BoardGeometry::Square * (m_cursor.row - 1) + 24);
+    Q_EMIT pressed(1, 0, x, y);
+}
+
+void BoardWidget::announceCursor()
+{
+    announceBoardCursor(this);
 }

@@ -1,16 +1,35 @@
 #pragma once
 
+#include "board/BoardGrid.h"
+
 #include <QImage>
 #include <QWidget>
 
 // PicBoard: shows the board picture the drill composed and reports presses
-// with their button (1 left, 2 right, 4 middle) and pixel position.
+// with their button (1 left, 2 right, 4 middle) and pixel position. From the
+// keyboard, a square cursor moves with the arrows; Space or Return, or typing
+// a square's name ("e4"), reports a left press at that square's centre, so a
+// key goes through exactly the same handling as the mouse.
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
+    using Square = BoardGeometry::ScreenSquare;
+
     explicit BoardWidget(QWidget *parent = nullptr);
     void setImage(const QImage &image);
     const QImage &image() const { return m_image; }
+
+    // The position the picture shows: names the squares and describes the board.
+    void setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove);
+    const QString &description() const { return m_description; }
+    bool blackSide() const { return m_blackSide; }
+
+    Square cursor() const { return m_cursor; }
+    bool cursorShown() const { return m_cursorShown; }
+    // "e4, white pawn" for the cursor's square (or any square).
+    QString squareText(Square square) const;
+    QString cursorText() const { return squareText(m_cursor); }
+    QRect squareRect(Square square) const;
 
 Q_SIGNALS:
     void pressed(int button, int shift, float x, float y);
@@ -18,7 +37,19 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void moveCursor(Square to);
+    void pressCursor();
+    void announceCursor();
+
     QImage m_image;
+    BoardGrid m_grid;
+    bool m_blackSide = false;
+    QString m_description;
+    Square m_cursor{1, 8}; // the bottom-left square, where a user's first rank starts
+    bool m_cursorShown = false;
+    QChar m_typedFile; // a file letter waiting for its rank digit
 };

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "BoardWidget.h"
+#include "ButtonKeys.h"
 #include "DialogWiring.h"
 #include "ProgressGrid.h"
 #include "QtUserInterface.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QWindow>
+#include <algorithm>
 #include <unistd.h>
 
 using Label = UserInterface::Label;
@@ -60,7 +62,9 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
     ui.grid = m_c.MSFlexGrid1;
     m_ui = std::make_unique<QtUserInterface>(ui);
     m_drill = std::make_unique<Drill>(*m_ui, *m_settings, *m_sets, programFolder);
+    m_ui->followPosition(&m_drill->s);
     wireControls();
+    createKeys();
 
     if (authoring) {
         for (QPushButton *b : {m_c.Command1, m_c.cmdSave, m_c.cmdEditBoard}) {
@@ -101,6 +105,31 @@ void MainWindow::createMenus()
         QAction *action = bar->addAction(QLatin1String(caption));
         action->setObjectName(QLatin1String(name));
     }
+}
+
+void MainWindow::createKeys()
+{
+    for (QPushButton *b : {m_c.cmdBack, m_c.cmdShowMe, m_c.cmdReplay, m_c.cmdNext, m_c.cmdTray})
+        yieldLetterToMenus(b);
+    yieldLetterToMenus(m_c.cmdAutoFinish);
+    // The arrows belong to the board's cursor; paging steps between puzzles.
+    addSecondKey(m_c.cmdNext, QKeySequence(Qt::Key_PageDown), QStringLiteral("Forward"));
+    addSecondKey(m_c.cmdBack, QKeySequence(Qt::Key_PageUp), QStringLiteral("Back"));
+    addSecondKey(m_c.cmdShowMe, QKeySequence(Qt::Key_Question), QStringLiteral("Show me"));
+    addSecondKey(m_c.cmdReplay, QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("Replay"));
+    addSecondKey(m_c.cmdAutoFinish, QKeySequence(Qt::CTRL | Qt::Key_F), QStringLiteral("Finish for me, or Next"));
+    addSecondKey(m_c.cmdTray, QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("Send to Tray"));
+    // The board is where play happens: first in the tab order and focused at the start.
+    setTabOrder(m_c.PicBoard, m_c.cmdBack);
+    // The Books panel is tabbed through from top to bottom, as it reads.
+    QVector<QPushButton *> books = m_c.cmdSetBook;
+    std::stable_sort(books.begin(), books.end(), [](QPushButton *a, QPushButton *b) { return a->y() < b->y(); });
+    QWidget *previous = m_c.cmdAutoFinish;
+    for (QPushButton *book : std::as_const(books)) {
+        setTabOrder(previous, book);
+        previous = book;
+    }
+    m_c.PicBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::wireControls()

@@ -42,6 +42,7 @@ protected:
 private:
     void createMenus();
     void wireControls();
+    void createKeys();
     void sendToTray();
     void openSoundDialog();
 

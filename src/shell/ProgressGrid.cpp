@@ -12,12 +12,30 @@ QTableWidgetItem *makeItem(const QString &text, bool heading)
         item->setBackground(QColor(212, 208, 200));
     return item;
 }
+QString statusWord(const QString &status)
+{
+    if (status == QLatin1String(" ") || status.isEmpty())
+        return QStringLiteral("passed");
+    if (status == QLatin1String("x"))
+        return QStringLiteral("new");
+    if (status == QLatin1String("X"))
+        return QStringLiteral("missed");
+    if (status == QLatin1String("0"))
+        return QStringLiteral("no such puzzle");
+    return QStringLiteral("status ") + status;
+}
 } // namespace
+
+QString ProgressGrid::cellName(int book, int puzzle, const QString &status)
+{
+    return QStringLiteral("Book %1, puzzle %2: %3").arg(book).arg(puzzle).arg(statusWord(status));
+}
 
 ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
 {
     setObjectName(QStringLiteral("MSFlexGrid1"));
     setToolTip(QStringLiteral("click to change"));
+    setAccessibleName(QStringLiteral("Progress"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(4);
@@ -29,6 +47,7 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false); // Tab leaves the grid for the next control; the arrows move within it
     QFont small = font();
     small.setPixelSize(9);
     small.setBold(false);
@@ -44,8 +63,11 @@ void ProgressGrid::applyLayout()
 {
     // Headings "On", "1" ... "10", all left-aligned; widths 240 and 220 twips.
     setItem(0, 0, makeItem(QStringLiteral("On"), true));
-    for (int c = 1; c <= 10; ++c)
-        setItem(0, c, makeItem(QString::number(c), true));
+    for (int c = 1; c <= 10; ++c) {
+        QTableWidgetItem *heading = makeItem(QString::number(c), true);
+        heading->setData(Qt::AccessibleTextRole, QStringLiteral("Puzzle %1").arg(c));
+        setItem(0, c, heading);
+    }
     setColumnWidth(0, 16);
     for (int c = 1; c <= 10; ++c)
         setColumnWidth(c, 15);
@@ -57,9 +79,25 @@ void ProgressGrid::applyLayout()
 void ProgressGrid::setRows(const QVector<QStringList> &rows)
 {
     for (int r = 0; r < rows.size() && r < 5; ++r) {
-        for (int c = 0; c < rows[r].size() && c < 11; ++c)
-            setItem(r + 1, c, makeItem(rows[r][c], c == 0));
+        for (int c = 0; c < rows[r].size() && c < 11; ++c) {
+            QTableWidgetItem *item = makeItem(rows[r][c], c == 0);
+            // The cell shows one character (a passed puzzle shows none); a screen reader hears what it means.
+            item->setData(Qt::AccessibleTextRole,
+                          c == 0 ? QStringLiteral("Book %1").arg(r + 1) : cellName(r + 1, c, rows[r][c]));
+            setItem(r + 1, c, item);
+        }
     }
+}
+
+void ProgressGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The table view tells assistive technology that every new current cell has the focus.
+    // The current cell follows the puzzle while the user plays on the board: a screen
+    // reader must stay on the board then, so only a focused grid announces its cell.
+    if (hasFocus())
+        QTableWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 void ProgressGrid::selectCell(int row, int column)

@@ -13,7 +13,12 @@ public:
     void setRows(const QVector<QStringList> &rows);
     void applyLayout();
     void selectCell(int row, int column);
+    // "Book 2, puzzle 3: missed": the accessible name of a status cell.
+    static QString cellName(int book, int puzzle, const QString &status);
 
 Q_SIGNALS:
     void rowPressed(int row);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 };

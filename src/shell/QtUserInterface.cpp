@@ -1,8 +1,11 @@
 #include "QtUserInterface.h"
 
 #include "BoardWidget.h"
+#include "ButtonKeys.h"
+#include "FigureNames.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
+#include "core/DrillState.h"
 #include "sound/WavePlayer.h"
 
 #include <QFileInfo>
@@ -11,7 +14,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls), m_sounds(controls.window) {}
+namespace {
+// The program's own notices; any other message reports a failure and carries the warning icon.
+bool isNotice(const QString &text)
+{
+    return text == QLatin1String("Reset Cancelled") || text == QLatin1String("Saved.") ||
+           text.startsWith(QLatin1String("It is checkmate."));
+}
+} // namespace
+
+QtUserInterface::QtUserInterface(const Controls &controls) : m_c(controls), m_sounds(controls.window)
+{
+    for (auto it = m_c.labels.cbegin(); it != m_c.labels.cend(); ++it)
+        it.value()->setAccessibleName(figureName(it.key(), it.value()->text()));
+}
 
 QtUserInterface::~QtUserInterface() = default;
 
@@ -23,6 +39,9 @@ void QtUserInterface::setText(Label label, const QString &text)
         m_c.title->setTitle(text);
     } else if (QLabel *target = m_c.labels.value(label)) {
         target->setText(text);
+        const QString name = figureName(label, text);
+        if (target->accessibleName() != name) // each setting is announced, so only a change is set
+            target->setAccessibleName(name);
     }
 }
 
@@ -35,44 +54,50 @@ void QtUserInterface::setTextColor(Label label, QRgb color)
     }
 }
 
-void QtUserInterface::setTalkVisible(bool visible)
-{
-    m_c.talk->setVisible(visible);
-}
+void QtUserInterface::setTalkVisible(bool visible) { m_c.talk->setVisible(visible); }
+
 void QtUserInterface::setFinishCaption(const QString &caption)
 {
     m_c.finish->setText(caption);
+    yieldLetterToMenus(m_c.finish);
 }
+
 void QtUserInterface::showBoard(const QImage &board)
 {
     m_c.board->setImage(board);
+    if (m_position) // the user's side is the one to move whenever the board waits for a press
+        m_c.board->setPosition(m_position->Board, m_position->BlackMode == 1, m_position->BlackMode == 1);
 }
+
 void QtUserInterface::setBoardEnabled(bool enabled)
 {
+    // A disabled board hands its focus on; a keyboard user gets it back when the loop is over.
+    if (!enabled && m_c.board->isEnabled())
+        m_boardHadFocus = m_c.board->hasFocus();
     m_c.board->setEnabled(enabled);
+    if (enabled && m_boardHadFocus) {
+        m_boardHadFocus = false;
+        m_c.board->setFocus(Qt::OtherFocusReason);
+    }
 }
-void QtUserInterface::setGridRows(const QVector<QStringList> &rows)
-{
-    m_c.grid->setRows(rows);
-}
-void QtUserInterface::layoutGrid()
-{
-    m_c.grid->applyLayout();
-}
-void QtUserInterface::selectGridCell(int row, int column)
-{
-    m_c.grid->selectCell(row, column);
-}
+
+void QtUserInterface::setGridRows(const QVector<QStringList> &rows) { m_c.grid->setRows(rows); }
+void QtUserInterface::layoutGrid() { m_c.grid->applyLayout(); }
+void QtUserInterface::selectGridCell(int row, int column) { m_c.grid->selectCell(row, column); }
+
 void QtUserInterface::focusGrid()
 {
-    m_c.grid->setFocus();
+    // Keyboard play goes on from puzzle to puzzle: the board keeps the focus it has.
+    if (!m_c.board->hasFocus())
+        m_c.grid->setFocus();
 }
 
 void QtUserInterface::message(const QString &text)
 {
     ++m_nesting;
     // Messages quote file names and file errors: shown as text, never as markup.
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Brennolix"), text, QMessageBox::Ok, m_c.window);
+    QMessageBox box(isNotice(text) ? QMessageBox::Information : QMessageBox::Warning, QStringLiteral("Brennolix"),
+                    text, QMessageBox::Ok, m_c.window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     --m_nesting;

@@ -13,6 +13,7 @@ class QWidget;
 class BoardWidget;
 class TalkLabel;
 class ProgressGrid;
+struct DrillState;
 
 // The real window behind the drill's interface: captions on the main window's
 // labels, message boxes titled "Brennolix", the board picture, the grid, sound
@@ -50,6 +51,9 @@ class QtUserInterface : public UserInterface {
     void waitUntil(double deadline) override;
     void repaintWindow() override;
 
+    // The state whose position the board describes to screen readers and names squares by.
+    void followPosition(const DrillState *state) { m_position = state; }
+
     // Greater than 0 while the drill is inside one of its own event loops.
     int nesting() const { return m_nesting; }
 
@@ -58,4 +62,6 @@ class QtUserInterface : public UserInterface {
     EventClock m_clock;
     int m_nesting = 0;
     WavePlayerLoader m_sounds;
+    const DrillState *m_position = nullptr;
+    bool m_boardHadFocus = false;
 };

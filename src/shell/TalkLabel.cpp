@@ -1,10 +1,14 @@
 #include "TalkLabel.h"
 
+#include "AccessibleViews.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 
 TalkLabel::TalkLabel(QWidget *parent) : QFrame(parent)
 {
+    installAccessibleViews();
     setObjectName(QStringLiteral("lblTalk"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
@@ -16,8 +20,19 @@ TalkLabel::TalkLabel(QWidget *parent) : QFrame(parent)
 
 void TalkLabel::setText(const QString &text)
 {
+    if (text == m_text)
+        return;
     m_text = text;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString TalkLabel::spokenText() const
+{
+    QString spoken = m_text;
+    spoken.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return spoken;
 }
 
 void TalkLabel::paintEvent(QPaintEvent *event)

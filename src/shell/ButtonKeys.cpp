@@ -1,0 +1,35 @@
+#include "ButtonKeys.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+
+void yieldLetterToMenus(QAbstractButton *button)
+{
+    auto *window = qobject_cast<QMainWindow *>(button->window());
+    const QKeySequence letter = QKeySequence::mnemonic(button->text());
+    if (!window || letter.isEmpty())
+        return;
+    const QList<QAction *> items = window->menuBar()->actions();
+    for (const QAction *item : items) {
+        if (QKeySequence::mnemonic(item->text()) == letter) {
+            button->setShortcut(QKeySequence());
+            return;
+        }
+    }
+}
+
+void addSecondKey(QAbstractButton *button, const QKeySequence &key, const QString &what)
+{
+    auto *shortcut = new QShortcut(key, button->window());
+    shortcut->setObjectName(button->objectName() + QStringLiteral("Key"));
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    });
+    button->setToolTip(what + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+}

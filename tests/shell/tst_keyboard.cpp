@@ -1,0 +1,296 @@
+#include "BoardWidget.h"
+#include "Lines.h"
+#include "MainWindow.h"
+#include "ProgressGrid.h"
+#include "TalkLabel.h"
+#include "WindowSession.h"
+#include "core/Drill.h"
+#include "platform/UserInterface.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+// The main window played from the keyboard, and what it tells a screen reader,
+// offscreen; the collection file is compared byte for byte with mouse play.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+    // The shared window session, with the keyboard in hand.
+    struct Session : WindowSession {
+        Session()
+        {
+            if (!QTest::qWaitForWindowActive(window.get()))
+                qWarning("the main window did not become active");
+        }
+        void write(const QString &name, const QByteArray &bytes)
+        {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+        }
+        QByteArray file(const QString &name = "mates1.txt")
+        {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }
+        BoardWidget *board() { return find<BoardWidget>("PicBoard"); }
+        QString text(const char *label) { return find<QLabel>(label)->text(); }
+        QString talk() { return find<TalkLabel>("lblTalk")->text(); }
+        // Keys as a user types them: to whatever has the focus.
+        void type(const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+        void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+        {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        }
+    };
+
+    // Checks the icon of the next message box and answers it.
+    static void expectBox(QMessageBox::Icon icon, QString *seen)
+    {
+        QTimer::singleShot(0, [icon, seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                expectBox(icon, seen);
+                return;
+            }
+            *seen = box->text() + (box->icon() == icon ? "" : " (wrong icon)");
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+private Q_SLOTS:
+    void boardHasTheFocusAndTheTabOrderStartsThere()
+    {
+        Session s;
+        QVERIFY(s.board()->hasFocus());
+        QVERIFY(!s.board()->cursorShown());
+        s.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdBack"));
+        s.key(Qt::Key_Backtab);
+        QVERIFY(s.board()->hasFocus());
+        // Tab does not get caught in the grid, and the Books panel reads from the top.
+        s.find<ProgressGrid>("MSFlexGrid1")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            s.key(Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"cmdAutoFinish", "cmdSetBook_0", "cmdSetBook_3", "cmdSetBook_1"}));
+    }
+
+    void typedMissStoresExactlyWhatAMouseMissStores()
+    {
+        Session mouse;
+        QTest::mouseClick(mouse.board(), Qt::LeftButton, {}, QPoint(23, 46 * 7 + 23)); // a1: the rook, not the king
+        const QByteArray mouseFile = mouse.file();
+        const QString mouseTalk = mouse.talk(), mouseCount = mouse.text("lblCount");
+        mouse.window.reset();
+
+        Session keys;
+        keys.type("a1");
+        QCOMPARE(keys.file(), mouseFile);
+        QCOMPARE(keys.talk(), mouseTalk);
+        QCOMPARE(keys.text("lblCount"), mouseCount);
+        QCOMPARE(keys.text("lblStatus"), QString("Miss"));
+        QVERIFY(keys.board()->cursorShown());
+        QCOMPARE(keys.board()->cursorText(), QString("a1, white rook"));
+        // The program castled for the user and Black answered; a7-a8 ends the line.
+        keys.type("a8");
+        QCOMPARE(keys.window->drill().s.LineEnded, qint16(-1));
+        QCOMPARE(keys.board()->cursorText(), QString("a8, white queen"));
+        // Space goes on, as a press does, and the board keeps the focus for the next puzzle.
+        keys.key(Qt::Key_Space);
+        QCOMPARE(keys.text("lblPuzzle"), QString("2"));
+        QVERIFY(keys.board()->hasFocus());
+        QCOMPARE(keys.file(), mouseFile); // the missed puzzle stays missed
+    }
+
+    void arrowsAndReturnPressTheCursorSquare()
+    {
+        Session s;
+        for (int i = 0; i < 6; ++i)
+            s.key(Qt::Key_Right); // from a1 to g1
+        s.key(Qt::Key_Up);
+        s.key(Qt::Key_Down);
+        s.key(Qt::Key_Down); // the edge holds the cursor
+        QCOMPARE(s.board()->cursorText(), QString("g1, empty"));
+        s.key(Qt::Key_Return);
+        QCOMPARE(s.talk(), QString("Ready.\r\r"));
+        QCOMPARE(s.text("lblCount"), QString(" 1/1"));
+        QCOMPARE(s.board()->cursorText(), QString("g1, white king"));
+        // A file letter followed by anything but a rank presses nothing.
+        s.type("ax");
+        s.type("i1");
+        QCOMPARE(s.text("lblCount"), QString(" 1/1"));
+        // A mouse press hides the cursor.
+        QTest::mouseClick(s.board(), Qt::LeftButton, {}, QPoint(47, 47)); // a seam: no square
+        QVERIFY(!s.board()->cursorShown());
+    }
+
+    void blackSideNamesRealSquares()
+    {
+        Session s;
+        const QByteArray start =
+            TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
+        s.write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263"})}));
+        QTest::mouseClick(s.find<QPushButton>("cmdSetBook_8"), Qt::LeftButton);
+        s.board()->setFocus();
+        const QString description = s.board()->description();
+        QVERIFY2(description.startsWith("Black to move. White king e1, Black king e8, White queen d1, Black queen d8"),
+                 qPrintable(description));
+        QVERIFY2(description.contains("White pawn e4") && !description.contains("White pawn e2"),
+                 qPrintable(description));
+        s.type("c5"); // the c-pawn's landing square, where Black's c5 really is
+        const DrillState &state = s.window->drill().s;
+        QCOMPARE(state.Board.at(6, 4), QChar('p'));
+        QCOMPARE(s.board()->cursorText(), QString("c5, black pawn"));
+        QCOMPARE(s.text("lblCount"), QString(" 1/1"));
+    }
+
+    void shortcutsReachTheirTargets_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("target");
+        const int alt = Qt::AltModifier, ctrl = Qt::ControlModifier;
+        QTest::newRow("Alt+P") << int(Qt::Key_P) << alt << "mnuPrint";
+        QTest::newRow("Alt+S: the menu, not Show me or Send to Tray") << int(Qt::Key_S) << alt << "mnuSpeed";
+        QTest::newRow("Alt+R: the menu, not Replay") << int(Qt::Key_R) << alt << "mnuReset";
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << alt << "mnuHelp";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << alt << "mnuFeedBack";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << alt << "mnuAbout";
+        QTest::newRow("Alt+B") << int(Qt::Key_B) << alt << "cmdBack";
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << "cmdNext";
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << "cmdBack";
+        QTest::newRow("?") << int(Qt::Key_Question) << 0 << "cmdShowMe";
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "cmdReplay";
+        QTest::newRow("Ctrl+F") << int(Qt::Key_F) << ctrl << "cmdAutoFinish";
+        QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << "cmdTray";
+    }
+    void shortcutsReachTheirTargets()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, target);
+        Session s;
+        // Every target only reports that it was reached: no dialog opens, nothing moves.
+        QMap<QString, QSignalSpy *> spies;
+        for (QAction *a : s.window->menuBar()->actions()) {
+            a->disconnect();
+            spies[a->objectName()] = new QSignalSpy(a, &QAction::triggered);
+        }
+        for (QPushButton *b : s.window->findChildren<QPushButton *>()) {
+            b->disconnect(SIGNAL(clicked(bool)));
+            spies[b->objectName()] = new QSignalSpy(b, &QAbstractButton::clicked);
+        }
+        s.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(150); // a button's own Alt key clicks after its animation
+        QStringList reached;
+        for (auto it = spies.cbegin(); it != spies.cend(); ++it)
+            if (it.value()->count() > 0)
+                reached << it.key();
+        qDeleteAll(spies);
+        QCOMPARE(reached, QStringList{target});
+        QVERIFY(s.find<QPushButton>(qPrintable(target.startsWith("cmd") ? target : "cmdNext"))->toolTip().size() > 0);
+    }
+
+    void altOOpensOptionsThenSoundAndAltFTheFileMenu()
+    {
+        Session s;
+        QAction *options = s.window->menuBar()->findChild<QAction *>("mnuOptions");
+        QAction *sound = s.window->menuBar()->findChild<QAction *>("mnuSound");
+        options->disconnect();
+        sound->disconnect();
+        QSignalSpy optionsSpy(options, &QAction::triggered), soundSpy(sound, &QAction::triggered);
+        s.key(Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(optionsSpy.count(), 1);
+        QCOMPARE(soundSpy.count(), 0);
+        s.key(Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(soundSpy.count(), 1);
+        QCOMPARE(optionsSpy.count(), 1);
+        s.board()->setFocus();
+        s.key(Qt::Key_F, Qt::AltModifier);
+        auto *file = s.window->menuBar()->findChild<QMenu *>("mnuEdit");
+        QTRY_VERIFY(file->isVisible());
+        file->close();
+        // The captions stay as written; only the keys changed.
+        QCOMPARE(s.find<QPushButton>("cmdNext")->text(), QString("&Forward"));
+        QCOMPARE(s.find<QPushButton>("cmdNext")->toolTip(), QString("Forward (PgDown)"));
+    }
+
+    void finishCaptionKeepsItsSecondKey()
+    {
+        Session s;
+        s.type("a1"); // a miss, then the program plays on to a7
+        s.type("a7"); // the line ends: the tall button reads "&Next"
+        auto *finish = s.find<QPushButton>("cmdAutoFinish");
+        QCOMPARE(finish->text(), QString("&Next"));
+        s.key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(s.text("lblPuzzle"), QString("2"));
+        QCOMPARE(finish->text(), QString("&Finish for me..."));
+        // "&Finish for me..." does not take Alt+F back from the File menu.
+        QVERIFY(finish->shortcut().isEmpty());
+    }
+
+    void screenReaderNames()
+    {
+        Session s;
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(s.board());
+        QCOMPARE(board->text(QAccessible::Name), QString("Board"));
+        QCOMPARE(board->text(QAccessible::Description),
+                 QString("White to move. White king e1, Black king e8, White rook a1, White rook h1, Black rook a8, "
+                         "Black rook h8, White pawn a7."));
+        QCOMPARE(board->childCount(), 64);
+        QAccessibleInterface *talk = QAccessible::queryAccessibleInterface(s.find<TalkLabel>("lblTalk"));
+        QCOMPARE(talk->role(), QAccessible::StaticText);
+        QVERIFY(talk->text(QAccessible::Name).endsWith("<- Click on the Show me button to see the answer.\n"));
+
+        // Offscreen there is no accessibility bridge to carry events; the AT-SPI test listens for them.
+        s.type("a1");
+        QCOMPARE(talk->text(QAccessible::Name), QString("Ready.\n\n"));
+        QCOMPARE(board->text(QAccessible::Value), QString("a1, white rook"));
+        QCOMPARE(board->focusChild()->text(QAccessible::Name), QString("a1, white rook"));
+
+        QCOMPARE(s.find<QLabel>("lblAverage")->accessibleName(), QString("Average 0 percent"));
+        QCOMPARE(s.find<QLabel>("lblCount")->accessibleName(), QString("Right presses 0 of 1"));
+        QCOMPARE(s.find<QLabel>("lblGrade")->accessibleName(), QString("Pass mark 100 percent"));
+        QCOMPARE(s.find<QLabel>("lblStatus")->accessibleName(), QString("Score Miss"));
+        QCOMPARE(s.find<QLabel>("lblBook")->accessibleName(), QString("Book 1"));
+        QCOMPARE(s.find<QLabel>("lblPuzzle")->accessibleName(), QString("Test 1"));
+        QCOMPARE(s.find<ProgressGrid>("MSFlexGrid1")->accessibleName(), QString("Progress"));
+        s.type("a8"); // the line ends; going on shows every stored status in the grid
+        s.key(Qt::Key_Space);
+        QAccessibleTableInterface *grid =
+            QAccessible::queryAccessibleInterface(s.find<ProgressGrid>("MSFlexGrid1"))->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->cellAt(1, 1)->text(QAccessible::Name), QString("Book 1, puzzle 1: missed"));
+        QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QString("Book 1, puzzle 2: new"));
+        QCOMPARE(grid->cellAt(1, 5)->text(QAccessible::Name), QString("Book 1, puzzle 5: no such puzzle"));
+    }
+
+    void errorsWarnAndNoticesInform()
+    {
+        Session s;
+        QString seen;
+        expectBox(QMessageBox::Warning, &seen);
+        s.find<ProgressGrid>("MSFlexGrid1")->rowPressed(3); // book 3 holds no puzzles
+        QCOMPARE(seen, QString("No puzzles. Load a different book"));
+        expectBox(QMessageBox::Information, &seen);
+        s.window->drill().ui.message("Reset Cancelled");
+        QCOMPARE(seen, QString("Reset Cancelled"));
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
