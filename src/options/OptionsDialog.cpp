@@ -24,9 +24,9 @@ void SaveBoardColor(Drill &drill, int NewColor)
     drill.ShowCBoard();
 }
 
-std::optional<QColor> askColor(QWidget *parent)
+std::optional<QColor> askColor(QWidget *parent, const QColor &start)
 {
-    const QColor color = QColorDialog::getColor(Qt::white, parent, QString(), QColorDialog::DontUseNativeDialog);
+    const QColor color = QColorDialog::getColor(start, parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return std::nullopt;
     return color;
@@ -148,7 +148,8 @@ void OptionsDialog::SetTalkSettingDisplay()
 
 void OptionsDialog::changeColor()
 {
-    const auto color = chooseColor(this);
+    // Opened on the board's colour, so OK at once keeps the board as it is.
+    const auto color = chooseColor(this, QColor(Surface::fromStored(m_d.board.BoardColor)));
     if (!color)
         return;
     closeWithColor(int(Surface::toStored(color->rgb())));
