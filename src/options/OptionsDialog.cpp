@@ -62,7 +62,9 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     // The four tabs share one row across the narrow dialog.
     m_tabs->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(true);
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; min-width: 40px; }"));
+    // On the tab bar alone: a style sheet on the tab control would give its pages the
+    // desktop's larger font instead of the dialog's, and their captions would not fit.
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; min-width: 40px; }"));
     auto page = [this](const QString &caption) {
         auto *w = new QWidget;
         m_tabs->addTab(w, caption);

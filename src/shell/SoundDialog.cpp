@@ -10,8 +10,9 @@
 #include <QPushButton>
 
 SoundDialog::SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::Tool), m_cues(cues),
-      m_state(state)
+    // A fixed dialog frame: a title and a close box, no minimise or maximise buttons.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_cues(cues), m_state(state)
 {
     setObjectName(QStringLiteral("frmSound"));
     setWindowTitle(QStringLiteral("Sound"));
