@@ -2,14 +2,13 @@
 
 #include "options/DialogFont.h"
 #include "platform/SettingsStore.h"
+#include "shell/AppPaths.h"
 #include "shell/MainWindowLayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -32,19 +31,7 @@ QString helpFolder()
 
 QUrl feedbackPageAddress()
 {
-    QStringList candidates{QCoreApplication::applicationDirPath() + QStringLiteral("/../share/brennolix/help")};
-#ifdef BRENNOLIX_SOURCE_ASSETS
-    candidates << QStringLiteral(BRENNOLIX_SOURCE_ASSETS "/help");
-#endif
-#ifdef BRENNOLIX_INSTALL_DATA
-    candidates << QStringLiteral(BRENNOLIX_INSTALL_DATA "/help");
-#endif
-    for (const QString &folder : std::as_const(candidates)) {
-        const QString page = QDir::cleanPath(folder + QStringLiteral("/feedback.html"));
-        if (QFileInfo::exists(page))
-            return QUrl::fromLocalFile(page);
-    }
-    return QUrl::fromLocalFile(QDir::cleanPath(candidates.last() + QStringLiteral("/feedback.html")));
+    return QUrl::fromLocalFile(AppPaths::locate().helpFolder + QStringLiteral("/feedback.html"));
 }
 
 void showHelpReminder(QWidget *parent)

@@ -24,9 +24,9 @@ void SaveBoardColor(Drill &drill, int NewColor)
     drill.ShowCBoard();
 }
 
-std::optional<QColor> askColor(QWidget *parent)
+std::optional<QColor> askColor(QWidget *parent, const QColor &start)
 {
-    const QColor color = QColorDialog::getColor(Qt::white, parent, QString(), QColorDialog::DontUseNativeDialog);
+    const QColor color = QColorDialog::getColor(start, parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return std::nullopt;
     return color;
@@ -62,7 +62,9 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     // The four tabs share one row across the narrow dialog.
     m_tabs->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(true);
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; min-width: 40px; }"));
+    // On the tab bar alone: a style sheet on the tab control would give its pages the
+    // desktop's larger font instead of the dialog's, and their captions would not fit.
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; min-width: 40px; }"));
     auto page = [this](const QString &caption) {
         auto *w = new QWidget;
         m_tabs->addTab(w, caption);
@@ -148,7 +150,8 @@ void OptionsDialog::SetTalkSettingDisplay()
 
 void OptionsDialog::changeColor()
 {
-    const auto color = chooseColor(this);
+    // Opened on the board's colour, so OK at once keeps the board as it is.
+    const auto color = chooseColor(this, QColor(Surface::fromStored(m_d.board.BoardColor)));
     if (!color)
         return;
     closeWithColor(int(Surface::toStored(color->rgb())));

@@ -19,8 +19,8 @@ class OptionsDialog : public QDialog {
   public:
     explicit OptionsDialog(Drill &drill, QWidget *parent = nullptr);
 
-    // The colour chooser; empty when the user cancels. Tests replace it.
-    std::function<std::optional<QColor>(QWidget *parent)> chooseColor;
+    // The colour chooser, opened on the board's colour; empty when the user cancels. Tests replace it.
+    std::function<std::optional<QColor>(QWidget *parent, const QColor &start)> chooseColor;
 
     void SaveTalkSetting();
     void SaveSetOption();
@@ -46,5 +46,5 @@ class OptionsDialog : public QDialog {
 // Stores the board colour, reads it back and redraws the board with it.
 void SaveBoardColor(Drill &drill, int NewColor);
 
-// Qt's own colour chooser, starting from its default colour.
-std::optional<QColor> askColor(QWidget *parent);
+// Qt's own colour chooser, opened on the colour start.
+std::optional<QColor> askColor(QWidget *parent, const QColor &start);

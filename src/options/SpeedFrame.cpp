@@ -26,7 +26,10 @@ SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
     label->setGeometry(tw(600), tw(360), std::max(tw(1335), label->sizeHint().width()), tw(255));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("txtDragSpeed"));
-    m_text->setGeometry(tw(600), tw(600), tw(1215), tw(285));
+    // Wide enough for any pause as its shortest exact text ("0.0026000002", "0.000123456789"),
+    // so the whole number shows, not just its leading digits.
+    const int widest = m_text->fontMetrics().horizontalAdvance(QStringLiteral("0.000123456789")) + 10;
+    m_text->setGeometry(tw(600), tw(600), std::max(tw(1215), widest), tw(285));
     auto *faster = speedButton(this, "cmdFaster", QStringLiteral("&Faster"), 120);
     auto *slower = speedButton(this, "cmdSlower", QStringLiteral("&Slower"), 840);
     auto *standard = speedButton(this, "cmdSetDefault", QStringLiteral("&Default"), 1560);

@@ -4,18 +4,24 @@
 #include <QDir>
 #include <QFileInfo>
 
+static AppPaths under(const QString &data)
+{
+    return {data, data + QStringLiteral("/collections"), data + QStringLiteral("/help")};
+}
+
+AppPaths AppPaths::locate(const QString &programFolder)
+{
+    QDir dir(programFolder);
+    do {
+        const QString data = dir.absoluteFilePath(QStringLiteral("share/brennolix"));
+        if (QFileInfo(data + QStringLiteral("/collections")).isDir())
+            return under(QDir::cleanPath(data));
+    } while (dir.cdUp());
+    // Nothing found: the installed place, so a message names where the data belongs.
+    return under(QDir::cleanPath(programFolder + QStringLiteral("/../share/brennolix")));
+}
+
 AppPaths AppPaths::locate()
 {
-    const QDir binary(QCoreApplication::applicationDirPath());
-    const QString installed = QDir::cleanPath(binary.filePath(QStringLiteral("../share/brennolix")));
-    if (QFileInfo::exists(installed + QStringLiteral("/collections"))) {
-        return {installed, installed + QStringLiteral("/collections")};
-    }
-#ifdef BRENNOLIX_SOURCE_ASSETS
-    const QString source = QStringLiteral(BRENNOLIX_SOURCE_ASSETS);
-    if (QFileInfo::exists(source))
-        return {source + QStringLiteral("/sounds"), source + QStringLiteral("/collections")};
-#endif
-    const QString fallback = QStringLiteral(BRENNOLIX_INSTALL_DATA);
-    return {fallback, fallback + QStringLiteral("/collections")};
+    return locate(QCoreApplication::applicationDirPath());
 }

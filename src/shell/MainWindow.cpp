@@ -7,6 +7,7 @@
 #include "QtUserInterface.h"
 #include "SoundDialog.h"
 #include "TalkLabel.h"
+#include "WindowPlace.h"
 #include "WrapButton.h"
 #include "core/Drill.h"
 #include "platform/HostCheck.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
     client->setFixedSize(tw(11490), 420);
     createMenus();
     adjustSize();
+    centreOnScreen(this);
 
     QtUserInterface::Controls ui;
     ui.window = this;

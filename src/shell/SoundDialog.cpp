@@ -1,25 +1,33 @@
 #include "SoundDialog.h"
 
 #include "MainWindowLayout.h"
+#include "WindowPlace.h"
 #include "core/DrillState.h"
 #include "feedback/SoundCues.h"
+#include "options/DialogFont.h"
 #include "platform/SettingsStore.h"
 
 #include <QPushButton>
 
 SoundDialog::SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::Tool),
+    // A fixed dialog frame: a title and a close box, no minimise or maximise buttons.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_cues(cues), m_state(state)
 {
     setObjectName(QStringLiteral("frmSound"));
     setWindowTitle(QStringLiteral("Sound"));
-    setFixedSize(tw(3270) - 6, tw(2295) - 25);
+    setFont(dialogFont());
     m_toggle = new QPushButton(QStringLiteral("&Sound On/Off"), this);
     m_toggle->setObjectName(QStringLiteral("cmdToggleSound"));
     m_toggle->setGeometry(tw(960), tw(600), tw(1335), tw(855));
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(tw(2520), tw(1800), tw(615), tw(375));
+    // 3270 x 2295 is the size of the whole window, title bar and borders included,
+    // which leaves "&Close" no room under this platform's taller title bar: the
+    // client area alone takes that size, keeping the gap below "&Close" even.
+    setFixedSize(tw(3270), tw(2295));
+    centreOnScreen(this);
     connect(m_toggle, &QPushButton::clicked, this, &SoundDialog::toggle);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }

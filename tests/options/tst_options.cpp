@@ -2,6 +2,7 @@
 #include "DrillFixture.h"
 #include "Lines.h"
 #include "WindowSession.h"
+#include "board/Surface.h"
 #include "options/OptionsDialog.h"
 #include "options/SpeedDialog.h"
 #include "options/SpeedText.h"
@@ -203,8 +204,10 @@ class TestOptions : public QObject {
         auto f = started();
         OptionsDialog dialog(*f->drill);
         int chooserCalls = 0;
-        dialog.chooseColor = [&](QWidget *) -> std::optional<QColor> {
+        QColor startedOn;
+        dialog.chooseColor = [&](QWidget *, const QColor &start) -> std::optional<QColor> {
             ++chooserCalls;
+            startedOn = start;
             return QColor(10, 20, 30);
         };
         dialog.show();
@@ -212,6 +215,7 @@ class TestOptions : public QObject {
         click(dialog, "cmdPieces_1");
         click(dialog, "Command1");
         QCOMPARE(chooserCalls, 1);
+        QCOMPARE(startedOn, QColor(204, 204, 153)); // the board's colour, 10079436 with red in the low byte
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(f->s().Pausetime, 0.0106f);
@@ -229,7 +233,7 @@ class TestOptions : public QObject {
         const QByteArray before = settingsFile(*f);
         const QRgb square = darkSquare(*f);
         OptionsDialog dialog(*f->drill);
-        dialog.chooseColor = [](QWidget *) { return std::optional<QColor>(); };
+        dialog.chooseColor = [](QWidget *, const QColor &) { return std::optional<QColor>(); };
         dialog.show();
         click(dialog, "Command1");
         QVERIFY(dialog.isVisible());
@@ -237,9 +241,23 @@ class TestOptions : public QObject {
         QCOMPARE(darkSquare(*f), square);
     }
 
-    void qtsOwnChooserGivesTheColour()
+    // Qt's own chooser opens on the board's colour: OK at once keeps it, a pick replaces it.
+    void qtsOwnChooserStartsFromTheBoardsColour_data()
     {
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<quint32>("result");
+        QTest::newRow("default colour, OK at once") << 10079436u << QString() << 10079436u;
+        QTest::newRow("own colour, OK at once") << 0x563412u << QString() << 0x563412u;
+        QTest::newRow("a new colour picked") << 10079436u << QString("#123456") << 0x563412u;
+    }
+    void qtsOwnChooserStartsFromTheBoardsColour()
+    {
+        QFETCH(quint32, stored);
+        QFETCH(QString, pick);
+        QFETCH(quint32, result);
         auto f = started();
+        SaveBoardColor(*f->drill, int(stored));
         OptionsDialog dialog(*f->drill);
         dialog.show();
         QString shownFirst;
@@ -248,12 +266,14 @@ class TestOptions : public QObject {
             if (!chooser)
                 return;
             shownFirst = chooser->currentColor().name();
-            chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            if (!pick.isEmpty())
+                chooser->setCurrentColor(QColor(pick));
             chooser->accept();
         });
         click(dialog, "Command1");
-        QCOMPARE(shownFirst, QString("#ffffff")); // its own default, not the board's colour
-        QCOMPARE(f->drill->board.BoardColor, quint32(0x563412));
+        QCOMPARE(shownFirst, QColor(Surface::fromStored(stored)).name());
+        QCOMPARE(f->drill->board.BoardColor, result);
+        QCOMPARE(f->store->value("Startup/color").toString(), QString::number(result));
     }
 
     void setToDefaultColorKeepsThePieceSetUnstored()

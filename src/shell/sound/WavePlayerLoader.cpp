@@ -11,8 +11,7 @@ namespace {
 CreateWavePlayer loadModule()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList folders = {programDir, QDir(programDir).filePath(QStringLiteral(BRENNOLIX_RELATIVE_LIBDIR)),
-                                 QStringLiteral(BRENNOLIX_INSTALL_LIBDIR)};
+    const QStringList folders = {programDir, QDir(programDir).filePath(QStringLiteral(BRENNOLIX_RELATIVE_LIBDIR))};
     for (const QString &folder : folders) {
         // Never unloaded: the effects it makes live until the program ends.
         QLibrary module(QDir(folder).filePath(QStringLiteral("brennolix_sound")));
