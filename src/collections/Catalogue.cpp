@@ -45,6 +45,11 @@ const CatalogueEntry *Catalogue::byCaption(const QString &caption)
     return nullptr;
 }
 
+QString Catalogue::endMessageFor(const CatalogueEntry &row)
+{
+    return row.mates ? QStringLiteral("Check Mate!") : QStringLiteral("End!");
+}
+
 QString Catalogue::buttonCaption(int index)
 {
     if (index < 0 || index >= Count)
@@ -66,7 +71,7 @@ void Catalogue::cmdSetBookClick(int index)
     if (!row)
         return;
     s.GameName = QLatin1String(row->gameName);
-    s.EndMessage = row->mates ? QStringLiteral("Check Mate!") : QStringLiteral("End!");
+    s.EndMessage = endMessageFor(*row);
     if (row->blackSide) {
         s.OpponentMovesFirst = 1;
         s.BlackMode = 1;

@@ -18,6 +18,8 @@ void Drill::load()
     talk.GetTalkSetting();
     talk.SetTalkDisplay();
     s.GameName = QStringLiteral("mates1");
+    // The first collection ends its lines with its own words too, not a blank line.
+    s.EndMessage = Catalogue::endMessageFor(Catalogue::entries()[0]);
     nav.SetGame();
     catalogue.SetBlackMode();
 }
@@ -86,8 +88,14 @@ void Drill::leaveEndedLine()
         setFinishCaption(QStringLiteral("&Finish for me..."));
 }
 
-void Drill::reportReadResult(const std::optional<QString> &error) { report(error, m_readError, m_saveError); }
-void Drill::reportSaveResult(const std::optional<QString> &error) { report(error, m_saveError, m_readError); }
+void Drill::reportReadResult(const std::optional<QString> &error)
+{
+    report(error, m_readError, m_saveError);
+}
+void Drill::reportSaveResult(const std::optional<QString> &error)
+{
+    report(error, m_saveError, m_readError);
+}
 
 void Drill::report(const std::optional<QString> &error, QString &standing, const QString &other)
 {

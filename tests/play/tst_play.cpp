@@ -37,7 +37,7 @@ class TestPlay : public QObject {
         QCOMPARE(f->s().LineEnded, qint16(-1));
         QCOMPARE(f->ui.finishCaption, QString("&Next"));
         QCOMPARE(f->ui.talk(),
-                 QString("\r\rClick anywhere on the board for the next test.\r")); // no EndMessage before a Books click
+                 QString("Check Mate!\r\rClick anywhere on the board for the next test.\r")); // Mates 1's own words from the start
         QCOMPARE(f->ui.board.pixel(0, 0) & 0xFFFFFF, 0x808080u);                   // the last square framed (a8)
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
         // Any press, even on the border, goes on and stores the pass.

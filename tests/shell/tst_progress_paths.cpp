@@ -16,6 +16,13 @@ class TestProgressPaths : public QObject {
     {
         return PlayWindow::readFile(QStringLiteral(SHIPPED_COLLECTIONS "/") + QLatin1String(name));
     }
+    static QByteArray shippedStatuses(const char *name)
+    {
+        QByteArray out;
+        for (const PuzzleRecord &r : CollectionData::parse(shipped(name)).records)
+            out += r.status;
+        return out;
+    }
     static QByteArray blackSide(const QStringList &line)
     {
         const QByteArray start =
@@ -333,6 +340,99 @@ class TestProgressPaths : public QObject {
         auto *pass = w.find<QLabel>("lblGrade");
         QCOMPARE(pass->text(), QString::fromLatin1(grade));
         QCOMPARE(pass->textFormat(), Qt::PlainText);
+    }
+
+    // A shipped collection played through the way a user does, with every path
+    // mixed in (misses, Show me, Finish, Replay mid-line, Forward, another
+    // collection, grid rows, a reset); afterwards every status in the file is
+    // exactly what the play earned.
+    void wholeCollectionWalkStoresOnlyWhatWasEarned()
+    {
+        QTemporaryDir dir;
+        PlayWindow::writeFile(dir.filePath("mates1.txt"), shipped("mates1.txt"));
+        PlayWindow::writeFile(dir.filePath("mates2.txt"), shipped("mates2.txt"));
+        PlayWindow w(dir.path());
+        QMap<QPair<int, int>, char> earned;
+        const QByteArray initial = w.statuses();
+        QCOMPARE(initial.count('x'), initial.size());
+        const auto playToEnd = [&w] {
+            for (int i = 0; i < 60 && w.state().LineEnded != -1; ++i)
+                w.rightPress();
+        };
+        quint32 seed = 20261213;
+        const auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % quint32(n));
+        };
+        for (int step = 0; step < 90; ++step) {
+            const QPair<int, int> here(w.state().BookNo, w.state().PuzzleNo);
+            switch (next(9)) {
+            case 0: // solved cleanly, then on
+            case 1:
+                playToEnd();
+                w.pressSquare(5, 5);
+                earned[here] = ' ';
+                break;
+            case 2: // one miss: missed, whatever follows
+                w.missPress();
+                playToEnd();
+                w.pressSquare(5, 5);
+                earned[here] = 'X';
+                break;
+            case 3: // the answer shown
+                w.click("cmdShowMe");
+                playToEnd();
+                w.click("cmdNext");
+                earned[here] = 'X';
+                break;
+            case 4: // finished by the program: never a pass
+                w.click("cmdAutoFinish");
+                if (w.state().PuzzleMissed == 1) // a press of its that missed stored "X"
+                    earned[here] = 'X';
+                w.click("cmdAutoFinish"); // "&Next"
+                break;
+            case 5: // one right press, Replay, then the rest by the user
+                w.rightPress();
+                if (w.state().LineEnded != -1)
+                    w.click("cmdReplay");
+                playToEnd();
+                w.pressSquare(5, 5);
+                earned[here] = ' ';
+                break;
+            case 6: // another collection and back: nothing changes
+                w.chooseCollection(1);
+                w.chooseCollection(0);
+                break;
+            case 7: // a grid row
+                w.pressGridRow(1 + next(5));
+                break;
+            case 8: // Forward without a press: the puzzle stays as it was
+                w.click("cmdNext");
+                break;
+            }
+            if (step == 20) { // a reset early on: everything is new again
+                w.boxes.answers << QMessageBox::Yes;
+                w.window->menuBar()->findChild<QAction *>("mnuReset")->trigger();
+                earned.clear();
+            }
+        }
+        const CollectionData data = CollectionData::parse(PlayWindow::readFile(dir.filePath("mates1.txt")));
+        QCOMPARE(data.records.size(), 50);
+        int passed = 0, missed = 0;
+        for (const PuzzleRecord &r : data.records) {
+            const QPair<int, int> key(r.bookNumber(), r.puzzleNumber());
+            const char want = earned.value(key, 'x');
+            QVERIFY2(r.status == want, qPrintable(QString("book %1 puzzle %2: stored '%3', earned '%4'")
+                                                      .arg(key.first)
+                                                      .arg(key.second)
+                                                      .arg(QChar(r.status))
+                                                      .arg(QChar(want))));
+            passed += r.status == ' ';
+            missed += r.status == 'X';
+        }
+        QVERIFY2(passed > 3 && missed > 3, qPrintable(QString("%1 passed, %2 missed").arg(passed).arg(missed)));
+        QCOMPARE(w.statuses("mates2.txt"), shippedStatuses("mates2.txt"));
+        QVERIFY(w.boxes.said.size() <= 1); // only the reset's question
     }
 
     void gridShowsAMissTheMomentItIsStored()
