@@ -4,9 +4,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { spawn, execFileSync } from 'node:child_process';
 import { cacheDir } from './sources.mjs';
+import { ProofCache, engineTag, positionKey } from './proofs.mjs';
 
 export const STOCKFISH = process.env.STOCKFISH || '/usr/games/stockfish';
 export const HASH_MB = 64;
+// The machine is shared: one engine process unless asked for more.
+export const ENGINES = Math.max(1, Number(process.env.CONTENT_ENGINES) || 1);
 
 export function engineVersion() {
   const out = execFileSync(STOCKFISH, { input: 'uci\nquit\n' }).toString();
@@ -89,12 +92,14 @@ export function scoreValue(line) {
 }
 
 export class EnginePool {
-  constructor(size = 2) {
+  constructor(size = ENGINES) {
     this.size = size;
     this.engines = [];
     this.idle = [];
     this.queue = [];
     this.version = engineVersion();
+    this.proofs = new ProofCache(engineTag(this.version));
+    this.proofHits = 0;
     this.cacheFile = path.join(cacheDir(), 'engine-cache.jsonl');
     this.cache = new Map();
     this.hits = 0;
@@ -114,7 +119,28 @@ export class EnginePool {
     this.out = fs.openSync(this.cacheFile, 'a');
   }
 
+  // Two-line searches to a fixed depth are proofs: kept in the repository's proof cache, keyed by the
+  // position alone (the move counters are always sent as "0 1").
+  async prove(fen, depth) {
+    const held = this.proofs.get(fen, depth);
+    if (held) {
+      this.proofHits++;
+      return held.result;
+    }
+    this.misses++;
+    const engine = await this.acquire();
+    try {
+      const t = Date.now();
+      const v = await engine.search(`${positionKey(fen)} 0 1`, { depth, multipv: 2 });
+      this.proofs.put(fen, depth, v, Date.now() - t);
+      return v;
+    } finally {
+      this.release(engine);
+    }
+  }
+
   async analyse(fen, settings) {
+    if (settings.depth && settings.multipv === 2 && !settings.nodes && !settings.searchmoves?.length) return this.prove(fen, settings.depth);
     const key = JSON.stringify([this.version, HASH_MB, fen, settings.depth ?? null, settings.nodes ?? null, settings.multipv ?? 1, settings.searchmoves ?? []]);
     if (this.cache.has(key)) {
       this.hits++;
@@ -152,5 +178,6 @@ export class EnginePool {
   close() {
     for (const e of this.engines) e.quit();
     fs.closeSync(this.out);
+    this.proofs.close();
   }
 }
