@@ -19,30 +19,18 @@ import {
   STATUS_WIDTH,
   decodeBoard,
   minimumCount,
+  parseMoveField,
 } from './lib/record.mjs';
 import { placementToFen, replayEntries } from './lib/replay.mjs';
+import { PuzzleRegister, SIBLING_BOOKS, repeatedPosition, siblingConflict } from './lib/rules.mjs';
+
+export { parseMoveField };
 
 const START_FEN = 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1';
 
 function parseNumberField(text, label) {
   if (!/^[1-9][0-9]* *$/.test(text)) throw new Error(`${label} field ${JSON.stringify(text)} is not a left-aligned number`);
   return Number(text.trim());
-}
-
-// Splits the 512-character move field into its entries; throws on anything but digits 1-8 before the marker.
-export function parseMoveField(field) {
-  const entries = [];
-  for (let pos = 0; pos + 5 <= field.length; pos += 5) {
-    const cell = field.slice(pos, pos + 5);
-    if (cell === '0    ') {
-      const rest = field.slice(pos + 5);
-      if (rest.trim() !== '') throw new Error('characters after the end marker');
-      return entries;
-    }
-    if (!/^[1-8]{4} $/.test(cell)) throw new Error(`entry ${entries.length + 1} ${JSON.stringify(cell)} is not four digits 1-8 and a space`);
-    entries.push(cell.slice(0, 4));
-  }
-  throw new Error('no end marker');
 }
 
 function positionKey(chess) {
@@ -87,20 +75,26 @@ export function checkRecord(line, entry) {
   if (lastMover !== user) throw new Error("line does not end with a move of the user's");
   if (entry.kind === 'mates' && !chess.isCheckmate()) throw new Error('line does not end in mate');
 
+  const ucis = moves.map((m) => m.from + m.to + (m.promotion ? 'q' : ''));
+  if (repeatedPosition(fen, ucis)) throw new Error('the line repeats a position');
   const asked = [];
   const replay = new Chess(fen);
   for (const m of moves) {
     if (replay.turn() === user) asked.push([positionKey(replay), m.from + m.to]);
     replay.move({ from: m.from, to: m.to, promotion: m.promotion ? 'q' : undefined });
   }
-  return { book, puzzle, asked };
+  return { book, puzzle, asked, fen, moves: ucis };
 }
 
 // Checks the whole text of one collection file; returns a list of error messages (empty when sound).
-export function checkCollectionText(entry, text) {
+// records, when given, receives { label, fen, moves } of every sound record, for the rules across files.
+export function checkCollectionText(entry, text, records = []) {
   const errors = [];
   if (/[^\x20-\x7e\r\n]/.test(text)) errors.push('non-printable or non-ASCII character');
-  if (text.endsWith('\n')) errors.push('trailing line end (empty last line)');
+  // CR LF after the last record too, so that a record appended later starts on a line of its own.
+  if (!text.endsWith('\r\n')) errors.push('no CR LF after the last record');
+  else text = text.slice(0, -2);
+  if (text.endsWith('\r\n') || text.endsWith('\n')) errors.push('empty line at the end');
   const lines = text.split('\r\n');
   if (lines.some((l) => l.includes('\n') || l.includes('\r'))) errors.push('a line end that is not CR LF');
   if (lines[0] !== GRADE_LINE) errors.push(`grade line is ${JSON.stringify(lines[0])}, not "${GRADE_LINE}"`);
@@ -114,8 +108,9 @@ export function checkCollectionText(entry, text) {
       return;
     }
     try {
-      const { book, puzzle, asked } = checkRecord(line, entry);
+      const { book, puzzle, asked, fen, moves } = checkRecord(line, entry);
       const key = `${book}/${puzzle}`;
+      records.push({ label: `${entry.name} ${key}`, fen, moves });
       if (seen.has(key)) errors.push(`${where}: book ${book} puzzle ${puzzle} repeats record ${seen.get(key)}`);
       seen.set(key, i + 1);
       if (!byBook.has(book)) byBook.set(book, []);
@@ -139,20 +134,61 @@ export function checkCollectionText(entry, text) {
   return errors;
 }
 
+// Rules across files, by file name: no position serves two puzzles (of any mate, ending, combination or
+// tactics collection), no problem is shipped twice in versions or mirror images, and sibling opening
+// books share no line and hold no line inside another. Files are taken in catalogue order and a fault
+// is charged to the later puzzle.
+export function checkAcrossCollections(recordsByName) {
+  const errors = new Map();
+  const charge = (label, message) => {
+    const name = label.split(' ')[0];
+    if (!errors.has(name)) errors.set(name, []);
+    errors.get(name).push(`${label}: ${message}`);
+  };
+  const register = new PuzzleRegister();
+  for (const entry of CATALOGUE.filter((c) => c.kind !== 'opening')) {
+    for (const r of recordsByName.get(entry.name) ?? []) {
+      const c = register.conflict(r.fen, r.moves);
+      if (c) charge(r.label, c.other ? `${c.rule} (${c.other})` : c.rule);
+      else register.add(r.fen, r.moves, r.label);
+    }
+  }
+  for (const group of SIBLING_BOOKS) {
+    const lines = [];
+    for (const name of group) {
+      for (const r of recordsByName.get(name) ?? []) {
+        const c = siblingConflict(lines, r.moves);
+        if (c) charge(r.label, `${c.rule} (${c.other})`);
+        lines.push({ text: r.moves.join(' '), label: r.label });
+      }
+    }
+  }
+  return errors;
+}
+
 export function checkFolder(dir) {
   let failed = 0;
   let records = 0;
+  const results = [];
+  const recordsByName = new Map();
   for (const entry of CATALOGUE) {
     const file = path.join(dir, `${entry.name}.txt`);
     let errors;
     let count = 0;
+    const recs = [];
     if (!fs.existsSync(file)) {
       errors = ['missing'];
     } else {
       const text = fs.readFileSync(file, 'latin1');
-      count = text.split('\r\n').length - 1;
-      errors = checkCollectionText(entry, text);
+      count = text.replace(/\r\n$/, '').split('\r\n').length - 1;
+      errors = checkCollectionText(entry, text, recs);
     }
+    recordsByName.set(entry.name, recs);
+    results.push({ entry, errors, count });
+  }
+  const across = checkAcrossCollections(recordsByName);
+  for (const { entry, errors: own, count } of results) {
+    const errors = [...own, ...(across.get(entry.name) ?? [])];
     records += count;
     if (errors.length) {
       failed++;

@@ -40,9 +40,26 @@ export const BOOKS = 5;
 export const PUZZLES_PER_BOOK = 10;
 export const FULL_COUNT = BOOKS * PUZZLES_PER_BOOK;
 export const MIN_OPENING_LINES = 20;
+export const MIN_PUZZLES = 20;
 
 export function minimumCount(entry) {
-  return entry.kind === 'opening' ? MIN_OPENING_LINES : FULL_COUNT;
+  return entry.kind === "opening" ? MIN_OPENING_LINES : MIN_PUZZLES;
+}
+
+// Splits the 512-character move field into its entries; throws on anything but digits 1-8 before the marker.
+export function parseMoveField(field) {
+  const entries = [];
+  for (let pos = 0; pos + 5 <= field.length; pos += 5) {
+    const cell = field.slice(pos, pos + 5);
+    if (cell === '0    ') {
+      const rest = field.slice(pos + 5);
+      if (rest.trim() !== '') throw new Error('characters after the end marker');
+      return entries;
+    }
+    if (!/^[1-8]{4} $/.test(cell)) throw new Error(`entry ${entries.length + 1} ${JSON.stringify(cell)} is not four digits 1-8 and a space`);
+    entries.push(cell.slice(0, 4));
+  }
+  throw new Error('no end marker');
 }
 
 // Piece letters of the board field: the user's side in lower case, the king is "c" because "k" is the knight.
@@ -151,15 +168,20 @@ export function formatRecord({ book, puzzle, board, moves }) {
   return line;
 }
 
+// Every line ends with CR LF, the last record's too, as the program's own rewrite leaves it.
 export function formatCollection(records) {
-  return [GRADE_LINE, ...records.map(formatRecord)].join('\r\n');
+  return [GRADE_LINE, ...records.map(formatRecord)].map((l) => l + '\r\n').join('');
 }
 
-// Books of ten, in the order given (easiest first).
+// Books in the order given (easiest first): ten to a book for a full collection; fewer puzzles are
+// spread over the five books as evenly as they go, the later books taking the odd ones.
 export function numberRecords(items) {
-  return items.map((item, i) => ({
-    ...item,
-    book: Math.floor(i / PUZZLES_PER_BOOK) + 1,
-    puzzle: (i % PUZZLES_PER_BOOK) + 1,
-  }));
+  const n = items.length;
+  const even = n > PUZZLES_PER_BOOK && n < FULL_COUNT;
+  const size = (b) => (even ? Math.floor(n / BOOKS) + (b >= BOOKS - (n % BOOKS) ? 1 : 0) : PUZZLES_PER_BOOK);
+  const out = [];
+  for (let b = 0, i = 0; i < n && b < BOOKS; b++) {
+    for (let k = 0; k < size(b) && i < n; k++) out.push({ ...items[i++], book: b + 1, puzzle: k + 1 });
+  }
+  return out;
 }

@@ -1,9 +1,8 @@
 // Reads the shipped collection files back into positions and lines (uci moves, real squares).
 import fs from 'node:fs';
 import path from 'node:path';
-import { BOARD_WIDTH, BOOK_WIDTH, MOVES_WIDTH, PUZZLE_WIDTH, decodeBoard } from './record.mjs';
+import { BOARD_WIDTH, BOOK_WIDTH, MOVES_WIDTH, PUZZLE_WIDTH, decodeBoard, parseMoveField } from './record.mjs';
 import { placementToFen, replayEntries } from './replay.mjs';
-import { parseMoveField } from '../check.mjs';
 
 // Records of one file: [{ book, puzzle, fen, moves (uci) }]; fen has every castling right the squares allow.
 export function readRecords(text, side) {

@@ -1,7 +1,7 @@
 // The checker must catch each kind of broken record; a sound record must pass.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { checkCollectionText } from '../check.mjs';
+import { checkAcrossCollections, checkCollectionText } from '../check.mjs';
 import { CATALOGUE, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
 import { placementOf, playUci } from '../lib/collection.mjs';
 
@@ -43,6 +43,7 @@ const cases = [
   ['puzzle repeated', 'mates1', [mate, mate], 'repeats record 1'],
   ['puzzles out of order', 'mates1', [{ ...mate, puzzle: 2 }, mate], 'not numbered'],
   ['two answers in one opening position', 'Sicil1', [record(START, ['e2e4']), { ...record(START, ['d2d4']), puzzle: 2 }], 'asks d2d4 where record 1 asks e2e4'],
+  ['line that repeats a position', 'endings1', [record('7k/8/8/8/8/8/8/R6K w - - 0 1', ['a1a2', 'h8g8', 'a2a1', 'g8h8', 'a1a2'])], 'repeats a position'],
 ];
 
 test('checker verdicts on single records', async (t) => {
@@ -58,10 +59,36 @@ test('checker verdicts on single records', async (t) => {
 test('file layout faults', () => {
   const good = formatCollection([mate]);
   const errorsOf = (text) => checkCollectionText(entryOf('mates1'), text);
-  assert.ok(errorsOf(good).some((e) => e === '1 puzzles, fewer than 50'));
-  assert.ok(errorsOf(good + '\r\n').some((e) => e.includes('trailing line end')));
+  assert.ok(errorsOf(good).some((e) => e === '1 puzzles, fewer than 20'));
+  assert.deepEqual(errorsOf(good).filter((e) => !e.includes('fewer than')), []);
+  assert.ok(errorsOf(good.slice(0, -2)).some((e) => e.includes('no CR LF after the last record')));
+  assert.ok(errorsOf(good + '\r\n').some((e) => e.includes('empty line at the end')));
   assert.ok(errorsOf(good.replace('100\r\n', '90\r\n')).some((e) => e.includes('grade line')));
-  assert.ok(errorsOf(good.replace(/x {49}$/, 'x')).some((e) => e.includes('characters, not 648')));
-  assert.ok(errorsOf(good.replace(/x {49}$/, ' '.repeat(50))).some((e) => e.includes('status')));
+  assert.ok(errorsOf(good.replace(/x {49}\r\n$/, 'x\r\n')).some((e) => e.includes('characters, not 648')));
+  assert.ok(errorsOf(good.replace(/x {49}\r\n$/, ' '.repeat(50) + '\r\n')).some((e) => e.includes('status')));
   assert.ok(errorsOf(good.replace('\r\n', '\n')).some((e) => e.includes('grade line') || e.includes('CR LF')));
+});
+
+// Rules across files: a position or problem shipped twice, and sibling opening books that overlap.
+const ROOK_MATE = '6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1';
+const lineOf = (label, fen, moves) => ({ label, fen, moves });
+const acrossCases = [
+  ['distinct puzzles pass', [['mates1', [lineOf('mates1 1/1', BACK_RANK, ['e7e8'])]], ['endings1', [lineOf('endings1 1/1', ROOK_MATE, ['a1a8'])]]], null],
+  ['same position in two collections', [['mates1', [lineOf('mates1 1/1', ROOK_MATE, ['a1a8'])]], ['endings1', [lineOf('endings1 1/1', ROOK_MATE, ['a1a8'])]]], ['endings1', 'position of another puzzle (mates1 1/1)']],
+  ['mirror image with colours reversed', [['mates1', [lineOf('mates1 1/1', ROOK_MATE, ['a1a8'])]], ['mates2', [lineOf('mates2 1/1', '1k5r/8/8/8/8/8/PPP5/1K6 b - - 0 1', ['h8h1'])]]], ['mates2', 'position of another puzzle']],
+  ['a later position of another line', [['endings1', [lineOf('endings1 1/1', '6k1/5ppp/8/8/8/8/8/1R4K1 w - - 0 1', ['b1a1', 'h7h6', 'a1a8'])]], ['endings2', [lineOf('endings2 1/1', '6k1/5pp1/7p/8/8/8/8/R5K1 w - - 0 1', ['a1a8'])]]], ['endings2', 'position of another puzzle']],
+  ['another version of one problem', [['mates2', [lineOf('mates2 1/1', ROOK_MATE, ['a1a8'])]], ['mates3', [lineOf('mates3 1/1', '6k1/5ppp/8/8/8/8/1P6/R5K1 w - - 0 1', ['a1a8'])]]], ['mates3', 'version of another puzzle']],
+  ['line repeated in a sibling book', [['Najdorf1', [lineOf('Najdorf1 1/1', START, ['e2e4', 'c7c5'])]], ['Najdorf2', [lineOf('Najdorf2 1/1', START, ['e2e4', 'c7c5'])]]], ['Najdorf2', 'line repeated in a sibling book']],
+  ['line inside a sibling line', [['Sicil1', [lineOf('Sicil1 1/1', START, ['e2e4', 'c7c5', 'g1f3'])]], ['Sicil3', [lineOf('Sicil3 1/1', START, ['e2e4'])]]], ['Sicil3', 'line inside another line']],
+  ['same line in unrelated openings', [['French', [lineOf('French 1/1', START, ['e2e4'])]], ['Caro', [lineOf('Caro 1/1', START, ['e2e4'])]]], null],
+];
+
+test('rules across collections', async (t) => {
+  for (const [label, files, expected] of acrossCases) {
+    await t.test(label, () => {
+      const errors = checkAcrossCollections(new Map(files));
+      if (expected === null) assert.equal(errors.size, 0, JSON.stringify([...errors]));
+      else assert.ok((errors.get(expected[0]) ?? []).some((e) => e.includes(expected[1])), `expected "${expected[1]}" in ${JSON.stringify([...errors])}`);
+    });
+  }
 });
