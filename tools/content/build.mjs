@@ -1,46 +1,82 @@
 #!/usr/bin/env node
-// Rebuilds the puzzle collections from the Debian source packages.
-// Usage: node build.mjs [collection ...]   (all collections when none is named)
+// Rebuilds the puzzle collections.
+// Usage: node build.mjs                       write all 22 collections from the selected lines and the proofs
+//        node build.mjs --select [name ...]   first search the sources again for the named collections (all
+//                                             when none is named) and rewrite their selected lines
 import fs from 'node:fs';
-import path from 'node:path';
 import { EnginePool } from './lib/engine.mjs';
 import { ensureSources } from './lib/sources.mjs';
 import { REPORT_DIR, writeCollection } from './lib/collection.mjs';
 import { writeCredits, writeSummary } from './lib/credits.mjs';
 import { BUILDERS } from './lib/builders.mjs';
 import { SolverPool } from './lib/solver-pool.mjs';
+import { CATALOGUE } from './lib/record.mjs';
+import { readSelected, writeSelected } from './lib/selected.mjs';
+import { curate } from './lib/curate.mjs';
+import { PROOF_DEPTH } from './lib/deep.mjs';
 
 const started = Date.now();
-const wanted = process.argv.slice(2);
+const args = process.argv.slice(2);
+const select = args.includes('--select');
+const wanted = args.filter((a) => a !== '--select');
 const unknown = wanted.filter((n) => !BUILDERS[n]);
-if (unknown.length) {
-  console.error(`unknown collection(s): ${unknown.join(', ')}; known: ${Object.keys(BUILDERS).join(', ')}`);
+if (unknown.length || (wanted.length && !select)) {
+  console.error(unknown.length ? `unknown collection(s): ${unknown.join(', ')}; known: ${Object.keys(BUILDERS).join(', ')}` : 'naming collections needs --select');
   process.exit(2);
 }
 const versions = ensureSources();
-const pool = new EnginePool(2);
+const pool = new EnginePool();
 console.log(`sources: ${Object.entries(versions).map(([k, v]) => `${k} ${v}`).join(', ')}; engine: ${pool.version}`);
-const solvers = new SolverPool(2);
-const ctx = { pool, solvers, versions, log: process.env.VERBOSE ? console.log : () => {} };
 let failed = false;
+const searched = new Map();
 try {
-  for (const name of wanted.length ? wanted : Object.keys(BUILDERS)) {
-    const t = Date.now();
+  if (select) {
+    const solvers = new SolverPool(1);
+    const ctx = { pool, solvers, versions, log: process.env.VERBOSE ? console.log : () => {} };
     try {
-      const { puzzles, report } = await BUILDERS[name](ctx);
-      const count = writeCollection(name, puzzles, { ...report, seconds: Math.round((Date.now() - t) / 1000) });
-      console.log(`${name}: ${count} puzzles in ${((Date.now() - t) / 1000).toFixed(1)} s; rejected ${JSON.stringify(report.rejected)}`);
-    } catch (err) {
-      failed = true;
-      console.error(`${name}: FAILED: ${err.stack || err.message}`);
+      for (const name of wanted.length ? wanted : Object.keys(BUILDERS)) {
+        const t = Date.now();
+        try {
+          const { puzzles, report } = await BUILDERS[name](ctx);
+          writeSelected(name, [...puzzles].sort((a, b) => a.order - b.order));
+          searched.set(name, { ...report, seconds: Math.round((Date.now() - t) / 1000) });
+          console.log(`${name}: ${puzzles.length} lines selected in ${((Date.now() - t) / 1000).toFixed(1)} s; rejected ${JSON.stringify(report.rejected)}`);
+        } catch (err) {
+          failed = true;
+          console.error(`${name}: FAILED: ${err.stack || err.message}`);
+        }
+      }
+    } finally {
+      solvers.close();
     }
   }
+  const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
+  const curated = curate(selected, pool.proofs);
+  for (const { name } of CATALOGUE) {
+    const { puzzles, tally, deep, pooled } = curated.get(name);
+    const report = reportOf(name, searched.get(name));
+    report.curation = { selected: selected.get(name).length, rejected: tally.toJSON(), ...(pooled ? { pooled: true } : {}) };
+    if (deep.positions) report.deep = { depth: PROOF_DEPTH, ...deep };
+    const count = writeCollection(name, puzzles, report);
+    console.log(`${name}: ${count} puzzles; set aside ${JSON.stringify(tally.toJSON())}${deep.positions ? `; user moves proven at depth ${PROOF_DEPTH}+: ${deep.provenPositions}/${deep.positions}` : ''}`);
+  }
+} catch (err) {
+  failed = true;
+  console.error(`FAILED: ${err.stack || err.message}`);
 } finally {
   pool.close();
-  solvers.close();
 }
 writeCredits(versions);
 writeSummary();
-console.log(`engine cache: ${pool.hits} hits, ${pool.misses} searches; total ${((Date.now() - started) / 1000).toFixed(1)} s`);
-fs.mkdirSync(REPORT_DIR, { recursive: true });
+console.log(`engine: ${pool.proofHits} proofs from the cache, ${pool.hits} other cached searches, ${pool.misses} searches; total ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failed ? 1 : 0);
+
+// What the last search of the sources found (candidates, rejections, time), kept from the previous report
+// when this build did not search again.
+function reportOf(name, fresh) {
+  if (fresh) return { ...fresh };
+  const file = `${REPORT_DIR}/${name}.json`;
+  if (!fs.existsSync(file)) return {};
+  const { sources, candidates, proven, rejected, shared, seconds } = JSON.parse(fs.readFileSync(file, 'utf8'));
+  return { sources, candidates, proven, rejected, shared, seconds };
+}

@@ -4,7 +4,7 @@ import { collectMates, composedMates, gameMates, practiceMates, proveMate } from
 import { Tally, collect, spread } from './collection.mjs';
 import { lineDifficulty, proveLine } from './lines.mjs';
 import { composedStudies, gamePositions, selfPlayGame, studyPositions } from './positions.mjs';
-import { SCID_ECO, parseEco, sourcePath } from './sources.mjs';
+import { SCID_ECO, mirrorUci, parseEco, sourcePath } from './sources.mjs';
 import fs from 'node:fs';
 import { buildOpening } from './openings.mjs';
 import { Rejection } from './solver.mjs';
@@ -58,10 +58,14 @@ async function proveEngine(cand, pool, { maxUserMoves = 6, minUserMoves = 1 } = 
   if (cand.skip) throw new Rejection('fairy or twin record', cand.skip);
   const line = await proveLine(cand.fen, pool, { mode: cand.mode, maxUserMoves });
   if (line.userMoves < minUserMoves) throw new Rejection('line too short', `${line.userMoves} user moves`);
-  if (cand.lastMove && line.moves[0].slice(2, 4) === cand.lastMove.slice(2, 4)) throw new Rejection('plain recapture');
+  // The source's last move, turned like the line when the colours were reversed.
+  const last = cand.lastMove ? (line.flipped ? mirrorUci(cand.lastMove) : cand.lastMove).slice(2, 4) : null;
+  if (last && line.moves[0].slice(2, 4) === last) throw new Rejection('plain recapture');
   return {
     fen: line.fen,
     moves: line.moves,
+    mode: cand.mode,
+    last,
     credit: cand.credit + (line.flipped ? ', colours reversed' : ''),
     difficulty: lineDifficulty(line.fen, line.moves),
     id: cand.id,

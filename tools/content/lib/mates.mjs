@@ -146,7 +146,7 @@ export async function proveMate(cand, n, pool, { nodeBudget, solvers } = {}) {
     }
     chess.move({ from: moves[i].slice(0, 2), to: moves[i].slice(2, 4), promotion: moves[i][4] });
   }
-  return { fen, moves, credit, difficulty: mateDifficulty(fen, moves, n), source: cand.source, id: cand.id };
+  return { fen, moves, credit, mode: `mate ${n}`, difficulty: mateDifficulty(fen, moves, n), source: cand.source, id: cand.id };
 }
 
 // Longer mates are harder; then quiet keys are harder than checks, and checks than captures with check;

@@ -211,6 +211,7 @@ export async function proveOpening(line, side, pool) {
     credit: line.branch
       ? `${line.code} ${line.name} (scid.eco), a side line of book moves (pychess_book.bin) and Stockfish's choices`
       : `${line.code} ${line.name} (scid.eco${line.extended ? ', extended with pychess_book.bin, then Stockfish' : ''})`,
+    mode: "opening",
     difficulty: [line.moves.length],
     san: sans.join(' '),
   };

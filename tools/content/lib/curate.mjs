@@ -1,0 +1,149 @@
+// From the selected lines to the shipped collections: every rule that a line must keep beyond its own
+// proof (no repeated position, no position or problem shipped twice, no plain recapture, sibling opening
+// books that do not repeat each other), the deep proof of every engine-proven user move from the proof
+// cache, and the order of difficulty.
+import { CATALOGUE } from './record.mjs';
+import { Tally } from './collection.mjs';
+import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
+import { lineDifficulty } from './lines.mjs';
+import { mateDifficulty } from './mates.mjs';
+import { PuzzleRegister, SIBLING_BOOKS } from './rules.mjs';
+
+// Collections cut from one pool of lines, easiest first.
+export const POOLS = [
+  { names: ['endings1', 'endings2', 'endings3'], split: 'thirds' },
+  { names: ['WTactic1', 'WTactic2'], split: 'tactics' },
+];
+
+function difficultyOf(entry, p) {
+  if (p.mode.startsWith('mate ')) return mateDifficulty(p.fen, p.moves, Number(p.mode.slice(5)));
+  if (p.mode === 'opening') return [p.moves.length];
+  return lineDifficulty(p.fen, p.moves);
+}
+
+// The deep verdict of one engine-proven line: { state: 'proven' | 'pending' | 'failed', rule, depth }.
+export function deepVerdict(p, proofs, minDepth = PROOF_DEPTH) {
+  let pending = false;
+  let depth = Infinity;
+  for (const turn of userTurns(p.fen, p.moves)) {
+    const held = proofs.deepestAtLeast(turn.fen, minDepth);
+    if (!held) {
+      pending = true;
+      continue;
+    }
+    depth = Math.min(depth, held.depth);
+    const rule = judgeDeep(held.result, turn, p.mode === 'draw' ? 'draw' : 'win');
+    if (rule) return { state: 'failed', rule: `depth ${held.depth}: ${rule}`, move: turn.move };
+  }
+  return pending ? { state: 'pending' } : { state: 'proven', depth };
+}
+
+// selected: name -> lines (readSelected). Returns name -> { puzzles, tally, deep }.
+export function curate(selected, proofs) {
+  const register = new PuzzleRegister();
+  const out = new Map();
+  const done = new Set();
+  for (const entry of CATALOGUE) {
+    if (done.has(entry.name)) continue;
+    const pool = POOLS.find((p) => p.names.includes(entry.name));
+    const names = pool ? pool.names : [entry.name];
+    names.forEach((n) => done.add(n));
+    const tally = new Tally();
+    const deep = { proven: 0, pending: 0, failed: 0, positions: 0, provenPositions: 0 };
+    const lines = names.flatMap((n) => selected.get(n).map((p) => ({ ...p, from: n })));
+    lines.forEach((p, order) => {
+      p.order = order;
+      p.difficulty = difficultyOf(entry, p);
+    });
+    const kept = [];
+    for (const p of lines) {
+      const label = `${p.from} ${p.order + 1}`;
+      if (entry.kind === 'opening') {
+        kept.push(p);
+        continue;
+      }
+      if (p.last && p.moves[0].slice(2, 4) === p.last) {
+        tally.add('plain recapture');
+        continue;
+      }
+      const conflict = register.conflict(p.fen, p.moves);
+      if (conflict) {
+        tally.add(conflict.rule);
+        continue;
+      }
+      if (entry.kind === 'engine') {
+        const v = deepVerdict(p, proofs);
+        for (const t of userTurns(p.fen, p.moves)) {
+          deep.positions++;
+          if (proofs.deepestAtLeast(t.fen, PROOF_DEPTH)) deep.provenPositions++;
+        }
+        if (v.state === 'failed') {
+          deep.failed++;
+          tally.add(v.rule.replace(/^depth \d+/, `depth ${PROOF_DEPTH}+`));
+          continue;
+        }
+        deep[v.state]++;
+        p.deep = v;
+      }
+      register.add(p.fen, p.moves, label);
+      kept.push(p);
+    }
+    for (const [name, puzzles] of split(pool, names, kept, tally)) out.set(name, { puzzles, tally, deep, pooled: !!pool });
+  }
+  openingSiblings(out);
+  return out;
+}
+
+const byDifficulty = (a, b) => {
+  for (let i = 0; i < Math.max(a.difficulty.length, b.difficulty.length); i++) {
+    const d = (a.difficulty[i] ?? 0) - (b.difficulty[i] ?? 0);
+    if (d) return d;
+  }
+  return a.order - b.order;
+};
+
+// Cuts a pool into its collections: endings in thirds by difficulty; tactics of two user moves or more
+// to Tactics 2 and the rest to Tactics 1.
+function split(pool, names, kept, tally) {
+  if (!pool) return [[names[0], kept]];
+  const sorted = [...kept].sort(byDifficulty);
+  if (pool.split === 'tactics') {
+    const hard = sorted.filter((p) => p.moves.length >= 3).slice(-50);
+    return [
+      [names[0], sorted.filter((p) => !hard.includes(p)).slice(0, 50)],
+      [names[1], hard],
+    ];
+  }
+  const third = Math.floor(sorted.length / 3);
+  const extra = sorted.length % 3;
+  const sizes = [third, third + (extra >= 2 ? 1 : 0), third + (extra >= 1 ? 1 : 0)];
+  const parts = [];
+  let at = 0;
+  names.forEach((n, i) => {
+    parts.push([n, sorted.slice(at, at + Math.min(50, sizes[i]))]);
+    at += sizes[i];
+  });
+  return parts;
+}
+
+// Sibling opening books teach one set of lines: a line that another line of the group goes on from is
+// left out (the longer line teaches it), and a line a sibling book already holds is left out of the later book.
+function openingSiblings(out) {
+  for (const group of SIBLING_BOOKS) {
+    const all = group.flatMap((n) => out.get(n).puzzles.map((p) => ({ n, p, text: p.moves.join(' ') })));
+    const texts = all.map((l) => l.text);
+    const seen = new Set();
+    for (const n of group) {
+      const { puzzles, tally } = out.get(n);
+      const kept = [];
+      for (const p of puzzles) {
+        const text = p.moves.join(' ');
+        if (texts.some((t) => t.startsWith(text + ' '))) tally.add('line inside another line');
+        else if (seen.has(text)) tally.add('line repeated in a sibling book');
+        else kept.push(p);
+        seen.add(text);
+      }
+      out.get(n).puzzles = kept;
+    }
+  }
+}
