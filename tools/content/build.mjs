@@ -14,6 +14,9 @@ import { CATALOGUE } from './lib/record.mjs';
 import { readSelected, writeSelected } from './lib/selected.mjs';
 import { curate } from './lib/curate.mjs';
 import { PROOF_DEPTH } from './lib/deep.mjs';
+import { median } from './lib/difficulty.mjs';
+import { numberRecords } from './lib/record.mjs';
+import { compareDifficulty } from './lib/collection.mjs';
 
 const started = Date.now();
 const args = process.argv.slice(2);
@@ -57,6 +60,8 @@ try {
     const report = reportOf(name, searched.get(name));
     report.curation = { selected: selected.get(name).length, rejected: tally.toJSON(), ...(pooled ? { pooled: true } : {}) };
     if (deep.positions) report.deep = { depth: PROOF_DEPTH, ...deep };
+    const kind = CATALOGUE.find((c) => c.name === name).kind;
+    if (kind !== 'opening') report.difficulty = bookMedians(puzzles);
     const count = writeCollection(name, puzzles, report);
     console.log(`${name}: ${count} puzzles; set aside ${JSON.stringify(tally.toJSON())}${deep.positions ? `; user moves proven at depth ${PROOF_DEPTH}+: ${deep.provenPositions}/${deep.positions}` : ''}`);
   }
@@ -79,4 +84,12 @@ function reportOf(name, fresh) {
   if (!fs.existsSync(file)) return {};
   const { sources, candidates, proven, rejected, shared, seconds } = JSON.parse(fs.readFileSync(file, 'utf8'));
   return { sources, candidates, proven, rejected, shared, seconds };
+}
+
+// The median difficulty of the collection and of each book, in the order the collection is written.
+function bookMedians(puzzles) {
+  const sorted = [...puzzles].sort((a, b) => compareDifficulty(a.difficulty, b.difficulty) || a.order - b.order);
+  const books = new Map();
+  for (const r of numberRecords(sorted)) books.set(r.book, [...(books.get(r.book) ?? []), r.difficulty[0]]);
+  return { median: median(sorted.map((p) => p.difficulty[0])), books: [...books.values()].map(median) };
 }

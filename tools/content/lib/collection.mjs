@@ -47,7 +47,7 @@ export function writeCollection(name, puzzles, report) {
     name,
     count: records.length,
     ...report,
-    puzzles: records.map((r) => ({ book: r.book, puzzle: r.puzzle, credit: r.credit, fen: r.fen, line: r.san, ...(r.deep ? { proof: r.deep.state === 'proven' ? `depth ${r.deep.depth}` : r.deep.state } : {}) })),
+    puzzles: records.map((r) => ({ book: r.book, puzzle: r.puzzle, credit: r.credit, fen: r.fen, line: r.san, ...(r.difficulty.length === 1 && r.mode !== 'opening' ? { difficulty: r.difficulty[0] } : {}), ...(r.deep ? { proof: r.deep.state === 'proven' ? `depth ${r.deep.depth}` : r.deep.state } : {}) })),
   };
   fs.writeFileSync(path.join(REPORT_DIR, `${name}.json`), JSON.stringify(full, null, 1) + '\n');
   return records.length;

@@ -62,5 +62,37 @@ export function writeSummary() {
   lines.push('', '## Rejections, all collections', '', '| Rule | Candidates rejected |', '|---|---|');
   for (const [k, v] of Object.entries(totals).sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0]))) lines.push(`| ${k} | ${v} |`);
   lines.push('', `Puzzles shipped: ${reports.reduce((n, r) => n + r.count, 0)} in ${reports.length} collections.`, '');
+
+  // The rules applied to the selected lines: what each set aside, collections cut from one pool counted once.
+  lines.push('## Set aside from the selected lines', '', '| Collection | Selected | Shipped | Set aside by rule |', '|---|---|---|---|');
+  const curTotals = {};
+  const curCounted = new Set();
+  for (const r of reports) {
+    if (!r.curation) continue;
+    const rules = Object.entries(r.curation.rejected).map(([k, v]) => `${k}: ${v}`).join('; ');
+    lines.push(`| ${r.name} | ${r.curation.selected} | ${r.count} | ${rules} |`);
+    const key = r.curation.pooled ? JSON.stringify(r.curation.rejected) + r.sources : r.name;
+    if (curCounted.has(key)) continue;
+    curCounted.add(key);
+    for (const [k, v] of Object.entries(r.curation.rejected)) curTotals[k] = (curTotals[k] ?? 0) + v;
+  }
+  lines.push('', '| Rule | Lines set aside |', '|---|---|');
+  for (const [k, v] of Object.entries(curTotals).sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0]))) lines.push(`| ${k} | ${v} |`);
+
+  lines.push('', '## Deep proof', '', 'Every user move of the engine-proven collections, searched again with two lines in the position the user faces.', '');
+  lines.push('| Collection (pool) | User moves | Searched at the proof depth | Lines proven | Lines pending | Lines failed |', '|---|---|---|---|---|---|');
+  const deepSeen = new Set();
+  for (const r of reports) {
+    if (!r.deep) continue;
+    const key = JSON.stringify(r.deep);
+    if (deepSeen.has(key)) continue;
+    deepSeen.add(key);
+    lines.push(`| ${r.curation?.pooled ? r.curation.poolName : r.name} | ${r.deep.positions} | ${r.deep.provenPositions} (depth ${r.deep.depth}) | ${r.deep.proven} | ${r.deep.pending} | ${r.deep.failed} |`);
+  }
+
+  lines.push('', '## Difficulty', '', 'Median difficulty score (lib/difficulty.mjs) of each collection and of its five books.', '');
+  lines.push('| Collection | Median | Books 1-5 |', '|---|---|---|');
+  for (const r of reports) if (r.difficulty) lines.push(`| ${r.name} | ${r.difficulty.median} | ${r.difficulty.books.join(', ')} |`);
+  lines.push('');
   fs.writeFileSync(path.join(REPORT_DIR, 'SUMMARY.md'), lines.join('\n'));
 }

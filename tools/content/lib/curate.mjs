@@ -5,8 +5,7 @@
 import { CATALOGUE } from './record.mjs';
 import { Tally } from './collection.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
-import { lineDifficulty } from './lines.mjs';
-import { mateDifficulty } from './mates.mjs';
+import { difficultyScore } from './difficulty.mjs';
 import { PuzzleRegister, SIBLING_BOOKS } from './rules.mjs';
 
 // Collections cut from one pool of lines, easiest first.
@@ -15,10 +14,9 @@ export const POOLS = [
   { names: ['WTactic1', 'WTactic2'], split: 'tactics' },
 ];
 
+// Openings go from the shorter lines to the longer; every other collection by its difficulty score.
 function difficultyOf(entry, p) {
-  if (p.mode.startsWith('mate ')) return mateDifficulty(p.fen, p.moves, Number(p.mode.slice(5)));
-  if (p.mode === 'opening') return [p.moves.length];
-  return lineDifficulty(p.fen, p.moves);
+  return entry.kind === 'opening' ? [p.moves.length] : [difficultyScore(p.fen, p.moves)];
 }
 
 // The deep verdict of one engine-proven line: { state: 'proven' | 'pending' | 'failed', rule, depth }.
