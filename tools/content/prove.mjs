@@ -3,6 +3,8 @@
 // of the lines listed in deep-queue.txt) at the proof depth with two lines, one engine, and appends each
 // result to proofs.txt at once. Stop it at any time; run it again and it goes on where it stopped.
 // Usage: nice -n 15 node prove.mjs [collections folder]
+// Creating the file named by PROVE_STOP (default /tmp/brennolix-prove.stop) makes it stop after the
+// search in progress, so nothing is lost.
 import fs from 'node:fs';
 import path from 'node:path';
 import { CATALOGUE } from './lib/record.mjs';
@@ -13,6 +15,7 @@ import { OUT_DIR, TOOL_DIR } from './lib/collection.mjs';
 
 const dir = process.argv[2] || OUT_DIR;
 const depth = Number(process.env.PROOF_DEPTH) || PROOF_DEPTH;
+const STOP_FILE = process.env.PROVE_STOP || '/tmp/brennolix-prove.stop';
 const pool = new EnginePool(1);
 
 // Work list: the lines of the queue file first (candidates the build still has to decide on), then
@@ -40,6 +43,11 @@ const started = Date.now();
 let done = 0;
 try {
   for (const fen of todo) {
+    if (fs.existsSync(STOP_FILE)) {
+      console.log(`stopped by ${STOP_FILE}`);
+      fs.rmSync(STOP_FILE);
+      break;
+    }
     const t = Date.now();
     const r = await pool.prove(fen, depth);
     done++;

@@ -47,6 +47,9 @@ async function tailsOf(puzzles, pool, tally) {
 const BUDGET = 300_000; // solver nodes per problem; past it a problem is set aside
 const MASTERS_BUDGET = 60_000; // mates in four: the composed ones that need more are left for another day
 
+// A few lines more than a collection holds, for the rules applied after the selection to set aside.
+const SPARE = 3;
+
 // Composed problems of one length, the first `want` proven in the interleaved source order.
 async function composed(n, want, { pool, solvers, log }) {
   const r = await collectMates(composedMates(n), n, want, pool, { nodeBudget: BUDGET, solvers, log });
@@ -129,7 +132,7 @@ function allTactics({ pool, log }) {
 // Up to composedWant composed problems of n moves, then game positions up to 50 in all.
 async function composedThenGames(n, composedWant, nodeBudget, { pool, solvers, log }, what) {
   const c = await collectMates(composedMates(n), n, composedWant, pool, { nodeBudget, solvers, log });
-  const g = await collectMates(gameMates(n), n, 50 - c.accepted.length, pool, { nodeBudget, solvers, log });
+  const g = await collectMates(gameMates(n), n, 50 + SPARE - c.accepted.length, pool, { nodeBudget, solvers, log });
   return {
     puzzles: renumber([...c.accepted, ...g.accepted]),
     report: {
@@ -176,7 +179,7 @@ export const BUILDERS = {
 
   // Composed mates in two.
   async mates2(ctx) {
-    const c = await composed(2, 50, ctx);
+    const c = await composed(2, 50 + SPARE, ctx);
     return {
       puzzles: c.puzzles,
       report: { sources: 'pychess learn/puzzles/*.olv, composed mates in two', candidates: c.tried, proven: c.accepted.length, rejected: c.tally.toJSON() },

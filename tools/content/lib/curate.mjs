@@ -2,7 +2,7 @@
 // proof (no repeated position, no position or problem shipped twice, no plain recapture, sibling opening
 // books that do not repeat each other), the deep proof of every engine-proven user move from the proof
 // cache, and the order of difficulty.
-import { CATALOGUE } from './record.mjs';
+import { CATALOGUE, FULL_COUNT } from './record.mjs';
 import { Tally } from './collection.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
 import { difficultyScore } from './difficulty.mjs';
@@ -103,7 +103,7 @@ const byDifficulty = (a, b) => {
 // Cuts a pool into its collections: endings in thirds by difficulty; tactics of two user moves or more
 // to Tactics 2 and the rest to Tactics 1.
 function split(pool, names, kept, tally) {
-  if (!pool) return [[names[0], kept]];
+  if (!pool) return [[names[0], kept.slice(0, FULL_COUNT)]];
   const sorted = [...kept].sort(byDifficulty);
   if (pool.split === 'tactics') {
     const hard = sorted.filter((p) => p.moves.length >= 3).slice(-50);
