@@ -10,7 +10,7 @@ import { PuzzleRegister, SIBLING_BOOKS } from './rules.mjs';
 
 // Collections cut from one pool of lines, easiest first.
 export const POOLS = [
-  { names: ['endings1', 'endings2', 'endings3'], split: 'thirds' },
+  { names: ['endings1', 'endings2', 'endings3'], split: 'thirds', draws: true },
   { names: ['WTactic1', 'WTactic2'], split: 'tactics' },
 ];
 
@@ -20,7 +20,8 @@ function difficultyOf(entry, p) {
 }
 
 // The deep verdict of one engine-proven line: { state: 'proven' | 'pending' | 'failed', rule, depth }.
-export function deepVerdict(p, proofs, minDepth = PROOF_DEPTH) {
+// Only an ending may be a draw study: a tactic or a combination must win.
+export function deepVerdict(p, proofs, { drawAllowed = true, minDepth = PROOF_DEPTH } = {}) {
   let pending = false;
   let depth = Infinity;
   for (const turn of userTurns(p.fen, p.moves)) {
@@ -30,7 +31,7 @@ export function deepVerdict(p, proofs, minDepth = PROOF_DEPTH) {
       continue;
     }
     depth = Math.min(depth, held.depth);
-    const rule = judgeDeep(held.result, turn, p.mode === 'draw' ? 'draw' : 'win');
+    const rule = judgeDeep(held.result, turn, p.mode === 'draw' && drawAllowed ? 'draw' : 'win');
     if (rule) return { state: 'failed', rule: `depth ${held.depth}: ${rule}`, move: turn.move };
   }
   return pending ? { state: 'pending' } : { state: 'proven', depth };
@@ -70,7 +71,7 @@ export function curate(selected, proofs) {
         continue;
       }
       if (entry.kind === 'engine') {
-        const v = deepVerdict(p, proofs);
+        const v = deepVerdict(p, proofs, { drawAllowed: !!pool?.draws });
         for (const t of userTurns(p.fen, p.moves)) {
           deep.positions++;
           if (proofs.deepestAtLeast(t.fen, PROOF_DEPTH)) deep.provenPositions++;
