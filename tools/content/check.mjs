@@ -22,7 +22,7 @@ import {
   parseMoveField,
 } from './lib/record.mjs';
 import { placementToFen, replayEntries } from './lib/replay.mjs';
-import { PuzzleRegister, SIBLING_BOOKS, repeatedPosition, siblingConflict } from './lib/rules.mjs';
+import { PuzzleRegister, SIBLING_BOOKS, lineFacts, siblingConflict } from './lib/rules.mjs';
 
 export { parseMoveField };
 
@@ -76,14 +76,15 @@ export function checkRecord(line, entry) {
   if (entry.kind === 'mates' && !chess.isCheckmate()) throw new Error('line does not end in mate');
 
   const ucis = moves.map((m) => m.from + m.to + (m.promotion ? 'q' : ''));
-  if (repeatedPosition(fen, ucis)) throw new Error('the line repeats a position');
+  const facts = lineFacts(fen, ucis);
+  if (facts.repeated) throw new Error('the line repeats a position');
   const asked = [];
   const replay = new Chess(fen);
   for (const m of moves) {
     if (replay.turn() === user) asked.push([positionKey(replay), m.from + m.to]);
     replay.move({ from: m.from, to: m.to, promotion: m.promotion ? 'q' : undefined });
   }
-  return { book, puzzle, asked, fen, moves: ucis };
+  return { book, puzzle, asked, moves: ucis, facts };
 }
 
 // Checks the whole text of one collection file; returns a list of error messages (empty when sound).
@@ -108,9 +109,9 @@ export function checkCollectionText(entry, text, records = []) {
       return;
     }
     try {
-      const { book, puzzle, asked, fen, moves } = checkRecord(line, entry);
+      const { book, puzzle, asked, moves, facts } = checkRecord(line, entry);
       const key = `${book}/${puzzle}`;
-      records.push({ label: `${entry.name} ${key}`, fen, moves });
+      records.push({ label: `${entry.name} ${key}`, moves, facts });
       if (seen.has(key)) errors.push(`${where}: book ${book} puzzle ${puzzle} repeats record ${seen.get(key)}`);
       seen.set(key, i + 1);
       if (!byBook.has(book)) byBook.set(book, []);
@@ -148,9 +149,8 @@ export function checkAcrossCollections(recordsByName) {
   const register = new PuzzleRegister();
   for (const entry of CATALOGUE.filter((c) => c.kind !== 'opening')) {
     for (const r of recordsByName.get(entry.name) ?? []) {
-      const c = register.conflict(r.fen, r.moves);
+      const c = register.admit(r.facts ?? lineFacts(r.fen, r.moves), r.label);
       if (c) charge(r.label, c.other ? `${c.rule} (${c.other})` : c.rule);
-      else register.add(r.fen, r.moves, r.label);
     }
   }
   for (const group of SIBLING_BOOKS) {

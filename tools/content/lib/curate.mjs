@@ -2,11 +2,12 @@
 // proof (no repeated position, no position or problem shipped twice, no plain recapture, sibling opening
 // books that do not repeat each other), the deep proof of every engine-proven user move from the proof
 // cache, and the order of difficulty.
+import { Chess } from 'chess.js';
 import { CATALOGUE, FULL_COUNT } from './record.mjs';
 import { Tally } from './collection.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
 import { difficultyScore } from './difficulty.mjs';
-import { PuzzleRegister, SIBLING_BOOKS } from './rules.mjs';
+import { PuzzleRegister, SIBLING_BOOKS, lineFacts } from './rules.mjs';
 
 // Collections cut from one pool of lines, easiest first.
 export const POOLS = [
@@ -65,32 +66,48 @@ export function curate(selected, proofs) {
         tally.add('plain recapture');
         continue;
       }
-      const conflict = register.conflict(p.fen, p.moves);
+      // A single capture right after the engine game's random move takes a piece the random move left
+      // hanging: no tactic to find.
+      if (p.last && p.moves.length === 1 && capturesOnFirstMove(p)) {
+        tally.add('takes a piece left hanging');
+        continue;
+      }
+      const facts = lineFacts(p.fen, p.moves);
+      if (facts.repeated) {
+        tally.add('repeats a position');
+        continue;
+      }
+      // A line that fails its deep proof is set aside before it can claim its positions.
+      const v = entry.kind === 'engine' ? deepVerdict(p, proofs, { drawAllowed: !!pool?.draws }) : null;
+      if (v?.state === 'failed') {
+        deep.failed++;
+        tally.add(v.rule.replace(/^depth \d+/, `depth ${PROOF_DEPTH}+`));
+        continue;
+      }
+      const conflict = register.admit(facts, label);
       if (conflict) {
         tally.add(conflict.rule);
         continue;
       }
-      if (entry.kind === 'engine') {
-        const v = deepVerdict(p, proofs, { drawAllowed: !!pool?.draws });
+      if (v) {
+        deep[v.state]++;
+        p.deep = v;
         for (const t of userTurns(p.fen, p.moves)) {
           deep.positions++;
           if (proofs.deepestAtLeast(t.fen, PROOF_DEPTH)) deep.provenPositions++;
         }
-        if (v.state === 'failed') {
-          deep.failed++;
-          tally.add(v.rule.replace(/^depth \d+/, `depth ${PROOF_DEPTH}+`));
-          continue;
-        }
-        deep[v.state]++;
-        p.deep = v;
       }
-      register.add(p.fen, p.moves, label);
       kept.push(p);
     }
     for (const [name, puzzles] of split(pool, names, kept, tally)) out.set(name, { puzzles, tally, deep, pooled: !!pool });
   }
   openingSiblings(out);
   return out;
+}
+
+function capturesOnFirstMove(p) {
+  const chess = new Chess(p.fen);
+  return !!chess.move({ from: p.moves[0].slice(0, 2), to: p.moves[0].slice(2, 4), promotion: p.moves[0][4] }).captured;
 }
 
 const byDifficulty = (a, b) => {
@@ -107,7 +124,9 @@ function split(pool, names, kept, tally) {
   if (!pool) return [[names[0], kept.slice(0, FULL_COUNT)]];
   const sorted = [...kept].sort(byDifficulty);
   if (pool.split === 'tactics') {
-    const hard = sorted.filter((p) => p.moves.length >= 3).slice(-50);
+    // Tactics 2 takes the harder half, all of two user moves or more; Tactics 1 the rest.
+    const longer = sorted.filter((p) => p.moves.length >= 3);
+    const hard = longer.slice(-Math.min(FULL_COUNT, Math.ceil(sorted.length / 2), longer.length));
     return [
       [names[0], sorted.filter((p) => !hard.includes(p)).slice(0, 50)],
       [names[1], hard],

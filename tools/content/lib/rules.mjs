@@ -7,21 +7,6 @@ function play(chess, u) {
   return chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
 }
 
-// The first position of the line that occurs a second time in it (the side to move, castling and en
-// passant rights counting, as in the rules of repetition), or null.
-export function repeatedPosition(fen, moves) {
-  const chess = new Chess(fen);
-  const seen = new Set();
-  const key = () => chess.fen().split(' ').slice(0, 4).join(' ');
-  seen.add(key());
-  for (const u of moves) {
-    play(chess, u);
-    const k = key();
-    if (seen.has(k)) return k;
-    seen.add(k);
-  }
-  return null;
-}
 
 function expandRows(placement) {
   return placement.split('/').map((r) => r.replace(/\d/g, (d) => '.'.repeat(Number(d))));
@@ -45,30 +30,29 @@ export function canonicalPosition(fen) {
   ].sort()[0];
 }
 
-// Every position of a line, the start included, by canonical name.
-export function linePositions(fen, moves) {
+// Everything the rules need from one line, from a single replay: the first position that comes back
+// (side to move, castling and en passant rights counting, as in the rules of repetition) or null,
+// every position by canonical name, and the problem's shape.
+export function lineFacts(fen, moves) {
   const chess = new Chess(fen);
-  const out = [canonicalPosition(chess.fen())];
-  for (const u of moves) {
-    play(chess, u);
-    out.push(canonicalPosition(chess.fen()));
-  }
-  return out;
-}
-
-// What identifies a problem across its published versions: the start board and the first three moves
-// by piece and landing square.
-export function problemShape(fen, moves) {
-  const chess = new Chess(fen);
-  const rows = expandRows(fen.split(' ')[0]);
+  const seen = new Set([chess.fen().split(' ').slice(0, 4).join(' ')]);
+  const positions = [canonicalPosition(chess.fen())];
   const opening = [];
-  for (const u of moves.slice(0, 3)) {
+  let repeated = null;
+  moves.forEach((u, i) => {
     const m = play(chess, u);
-    opening.push(m.color + m.piece + m.to);
-  }
-  return { rows, opening };
+    if (i < 3) opening.push(m.color + m.piece + m.to);
+    const after = chess.fen();
+    const key = after.split(' ').slice(0, 4).join(' ');
+    if (seen.has(key) && !repeated) repeated = key;
+    seen.add(key);
+    positions.push(canonicalPosition(after));
+  });
+  return { repeated, positions, shape: { rows: expandRows(fen.split(' ')[0]), opening } };
 }
 
+// Two problems are versions of one when their first three moves (piece and landing square) agree and
+// their start boards are close.
 const VERSION_SQUARES = 12; // boards this close, with the same three opening moves, are one problem
 const VERSION_SQUARES_SHORT = 4; // for lines of fewer than three moves the boards must be closer still
 
@@ -93,25 +77,22 @@ export function sameProblem(a, b) {
   return false;
 }
 
-// Keeps a register of the puzzles accepted so far; returns why a new one may not join, or null.
+// Keeps a register of the puzzles accepted so far. admit() takes a line's facts (lineFacts) and either
+// registers it and returns null, or returns why it may not join: { rule, other }.
 export class PuzzleRegister {
   constructor() {
     this.positions = new Map(); // canonical position -> label of the puzzle that holds it
     this.shapes = [];
   }
 
-  conflict(fen, moves) {
-    if (repeatedPosition(fen, moves)) return { rule: 'repeats a position' };
-    for (const p of linePositions(fen, moves)) if (this.positions.has(p)) return { rule: 'position of another puzzle', other: this.positions.get(p) };
-    const shape = problemShape(fen, moves);
-    const twin = this.shapes.find((s) => sameProblem(s.shape, shape));
+  admit(facts, label) {
+    if (facts.repeated) return { rule: 'repeats a position' };
+    for (const p of facts.positions) if (this.positions.has(p)) return { rule: 'position of another puzzle', other: this.positions.get(p) };
+    const twin = this.shapes.find((s) => sameProblem(s.shape, facts.shape));
     if (twin) return { rule: 'version of another puzzle', other: twin.label };
+    for (const p of facts.positions) if (!this.positions.has(p)) this.positions.set(p, label);
+    this.shapes.push({ shape: facts.shape, label });
     return null;
-  }
-
-  add(fen, moves, label) {
-    for (const p of linePositions(fen, moves)) if (!this.positions.has(p)) this.positions.set(p, label);
-    this.shapes.push({ shape: problemShape(fen, moves), label });
   }
 }
 
