@@ -31,6 +31,7 @@ const add = (fen) => {
 const queue = path.join(TOOL_DIR, 'deep-queue.txt');
 if (fs.existsSync(queue)) {
   for (const line of fs.readFileSync(queue, 'utf8').split('\n')) {
+    if (line.startsWith('#')) continue;
     const [fen, moves] = line.split('|');
     if (fen && moves) for (const t of userTurns(fen.trim(), moves.trim().split(' '))) add(t.fen);
   }
