@@ -56,9 +56,9 @@ try {
   const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
   const curated = curate(selected, pool.proofs);
   for (const { name } of CATALOGUE) {
-    const { puzzles, tally, deep, pooled } = curated.get(name);
+    const { puzzles, tally, deep, pool: poolName } = curated.get(name);
     const report = reportOf(name, searched.get(name));
-    report.curation = { selected: selected.get(name).length, rejected: tally.toJSON(), ...(pooled ? { pooled: true } : {}) };
+    report.curation = { selected: selected.get(name).length, rejected: tally.toJSON(), ...(poolName ? { pool: poolName } : {}) };
     if (deep.positions) report.deep = { depth: PROOF_DEPTH, ...deep };
     const kind = CATALOGUE.find((c) => c.name === name).kind;
     if (kind !== 'opening') report.difficulty = bookMedians(puzzles);

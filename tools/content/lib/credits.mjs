@@ -82,7 +82,7 @@ export function writeSummary() {
     if (!r.curation) continue;
     const rules = Object.entries(r.curation.rejected).map(([k, v]) => `${k}: ${v}`).join('; ');
     lines.push(`| ${r.name} | ${r.curation.selected} | ${r.count} | ${rules} |`);
-    const key = r.curation.pooled ? JSON.stringify(r.curation.rejected) + r.sources : r.name;
+    const key = r.curation.pool ?? r.name;
     if (curCounted.has(key)) continue;
     curCounted.add(key);
     for (const [k, v] of Object.entries(r.curation.rejected)) curTotals[k] = (curTotals[k] ?? 0) + v;
@@ -91,14 +91,14 @@ export function writeSummary() {
   for (const [k, v] of Object.entries(curTotals).sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0]))) lines.push(`| ${k} | ${v} |`);
 
   lines.push('', '## Deep proof', '', 'Every user move of the engine-proven collections, searched again with two lines in the position the user faces.', '');
-  lines.push('| Collection (pool) | User moves | Searched at the proof depth | Lines proven | Lines pending | Lines failed |', '|---|---|---|---|---|---|');
+  lines.push('| Collection (pool) | User moves | Searched at the proof depth | Seconds per search (median, mean) | Lines proven | Lines pending | Lines failed |', '|---|---|---|---|---|---|---|');
   const deepSeen = new Set();
   for (const r of reports) {
     if (!r.deep) continue;
     const key = JSON.stringify(r.deep);
     if (deepSeen.has(key)) continue;
     deepSeen.add(key);
-    lines.push(`| ${r.curation?.pooled ? r.curation.poolName : r.name} | ${r.deep.positions} | ${r.deep.provenPositions} (depth ${r.deep.depth}) | ${r.deep.proven} | ${r.deep.pending} | ${r.deep.failed} |`);
+    lines.push(`| ${r.curation?.pool ?? r.name} | ${r.deep.positions} | ${r.deep.provenPositions} (depth ${r.deep.depth}) | ${r.deep.secondsPerPosition ? `${r.deep.secondsPerPosition.median}, ${r.deep.secondsPerPosition.mean}` : ''} | ${r.deep.proven} | ${r.deep.pending} | ${r.deep.failed} |`);
   }
 
   lines.push('', '## Difficulty', '', 'Median difficulty score (lib/difficulty.mjs) of each collection and of its five books.', '');

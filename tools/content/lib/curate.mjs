@@ -6,7 +6,7 @@ import { Chess } from 'chess.js';
 import { CATALOGUE, FULL_COUNT } from './record.mjs';
 import { Tally } from './collection.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
-import { difficultyScore } from './difficulty.mjs';
+import { difficultyScore, median } from './difficulty.mjs';
 import { PuzzleRegister, SIBLING_BOOKS, lineFacts } from './rules.mjs';
 
 // Collections cut from one pool of lines, easiest first.
@@ -50,6 +50,7 @@ export function curate(selected, proofs) {
     names.forEach((n) => done.add(n));
     const tally = new Tally();
     const deep = { proven: 0, pending: 0, failed: 0, positions: 0, provenPositions: 0 };
+    const times = [];
     const lines = names.flatMap((n) => selected.get(n).map((p) => ({ ...p, from: n })));
     lines.forEach((p, order) => {
       p.order = order;
@@ -94,12 +95,17 @@ export function curate(selected, proofs) {
         p.deep = v;
         for (const t of userTurns(p.fen, p.moves)) {
           deep.positions++;
-          if (proofs.deepestAtLeast(t.fen, PROOF_DEPTH)) deep.provenPositions++;
+          const held = proofs.deepestAtLeast(t.fen, PROOF_DEPTH);
+          if (!held) continue;
+          deep.provenPositions++;
+          times.push(held.ms);
         }
       }
       kept.push(p);
     }
-    for (const [name, puzzles] of split(pool, names, kept, tally)) out.set(name, { puzzles, tally, deep, pooled: !!pool });
+    // Wall time per search, for the figures (as measured on the machine that ran it, load included).
+    if (times.length) deep.secondsPerPosition = { median: Math.round(median(times) / 100) / 10, mean: Math.round(times.reduce((a, b) => a + b, 0) / times.length / 100) / 10 };
+    for (const [name, puzzles] of split(pool, names, kept, tally)) out.set(name, { puzzles, tally, deep, pool: pool ? `${names[0]}-${names.length} (pool)` : null });
   }
   openingSiblings(out);
   return out;
