@@ -59,7 +59,7 @@ export function writeCredits(versions) {
 export function writeSummary() {
   const reports = readReports();
   const totals = {};
-  const lines = ['# Content pipeline report', '', '| Collection | Puzzles | Candidates tried | Proven | Seconds (last build) | Rejected by rule |', '|---|---|---|---|---|---|'];
+  const lines = ['# Content pipeline report', '', '| Collection | Shipped | Candidates tried | Proven | Seconds (last selection) | Rejected by rule |', '|---|---|---|---|---|---|'];
   const counted = new Set();
   for (const r of reports) {
     const rules = Object.entries(r.rejected ?? {}).map(([k, v]) => `${k}: ${v}`).join('; ');
