@@ -1,0 +1,71 @@
+// The rules applied after selection, on small selections: what each sets aside and where the rest go.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { curate } from '../lib/curate.mjs';
+import { CATALOGUE } from '../lib/record.mjs';
+import { userTurns } from '../lib/deep.mjs';
+import { positionKey } from '../lib/proofs.mjs';
+
+const START = 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1';
+const line = (mode, fen, moves, last = null) => ({ mode, fen, moves: moves.split(' '), credit: 'test', last });
+
+// A proof cache holding the given searches, by position.
+function proofsOf(entries) {
+  const map = new Map(entries.map(([fen, lines]) => [positionKey(fen), { depth: 24, result: { best: lines[0].pv[0], lines }, ms: 1000 }]));
+  return { deepestAtLeast: (fen) => map.get(positionKey(fen)) ?? null };
+}
+
+function run(selection, proofs = proofsOf([])) {
+  const selected = new Map(CATALOGUE.map((c) => [c.name, (selection[c.name] ?? []).map((p, order) => ({ ...p, order }))]));
+  return curate(selected, proofs);
+}
+
+const ROOK_LADDER = line('win', 'k7/8/1K6/8/8/8/8/7R w - - 0 1', 'h1h7 a8b8 h7h8');
+const BACK_RANK = line('mate 1', '6k1/4Rppp/8/8/8/8/5PPP/6K1 w - - 0 1', 'e7e8');
+
+test('mates: a second version of one problem is set aside', () => {
+  const out = run({ mates2: [BACK_RANK, line('mate 1', '6k1/4Rppp/8/8/8/8/4PPPP/6K1 w - - 0 1', 'e7e8')] });
+  assert.equal(out.get('mates2').puzzles.length, 1);
+  assert.deepEqual(out.get('mates2').tally.toJSON(), { 'version of another puzzle': 1 });
+});
+
+test('tactics: recaptures and hanging pieces set aside, longer lines to Tactics 2', () => {
+  const take = 'k7/8/8/3q4/8/8/8/K2R4 w - - 0 1';
+  const out = run({
+    WTactic1: [line('win', take, 'd1d5', 'd5'), line('win', take, 'd1d5', 'h5')],
+    WTactic2: [ROOK_LADDER, line('win', 'k7/8/2K5/8/8/8/8/6R1 w - - 0 1', 'g1g8')],
+  });
+  assert.deepEqual(out.get('WTactic1').tally.toJSON(), { 'plain recapture': 1, 'takes a piece left hanging': 1 });
+  assert.deepEqual(out.get('WTactic2').puzzles.map((p) => p.moves.length), [3]);
+  assert.deepEqual(out.get('WTactic1').puzzles.map((p) => p.moves.length), [1]);
+});
+
+test('endings: a deep proof that fails sets the line aside; unsearched lines stay pending', () => {
+  const failing = line('win', '8/8/8/8/8/1k6/8/K6R w - - 0 1', 'h1h3 b3c4 a1b2');
+  const first = userTurns(failing.fen, failing.moves)[0].fen;
+  const proofs = proofsOf([[first, [{ depth: 24, cp: 900, mate: null, pv: ['a1b2'] }, { depth: 24, cp: 880, mate: null, pv: ['h1h3'] }]]]);
+  const out = run({ endings1: [failing, ROOK_LADDER] }, proofs);
+  assert.deepEqual(out.get('endings1').tally.toJSON(), { 'depth 24+: another move is best': 1 });
+  assert.equal(out.get('endings1').deep.failed, 1);
+  assert.equal(out.get('endings1').deep.pending, 1);
+  const kept = [...['endings1', 'endings2', 'endings3']].flatMap((n) => out.get(n).puzzles);
+  assert.deepEqual(kept.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+});
+
+test('a line that repeats a position, and a position already shipped elsewhere, are set aside', () => {
+  const shuttle = line('win', '7k/8/8/8/8/8/8/R6K w - - 0 1', 'a1a2 h8g8 a2a1 g8h8 a1a2');
+  const out = run({ mates1: [line('mate 2', ROOK_LADDER.fen, 'h1h7 a8b8 h7h8')], endings2: [shuttle], Combinations: [ROOK_LADDER] });
+  assert.deepEqual(out.get('endings2').tally.toJSON(), { 'repeats a position': 1 });
+  assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'position of another puzzle': 1 });
+});
+
+test('sibling opening books: repeated and nested lines leave the later book', () => {
+  const najdorf = 'e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6';
+  const out = run({
+    Najdorf1: [line('opening', START, najdorf + ' c1g5 e7e6'), line('opening', START, najdorf + ' f1e2 e7e5')],
+    Najdorf2: [line('opening', START, najdorf + ' c1g5 e7e6'), line('opening', START, najdorf + ' f1e2'), line('opening', START, najdorf + ' f2f4 e7e6')],
+  });
+  assert.equal(out.get('Najdorf1').puzzles.length, 2);
+  assert.deepEqual(out.get('Najdorf2').puzzles.map((p) => p.moves.at(-2)), ['f2f4']);
+  assert.deepEqual(out.get('Najdorf2').tally.toJSON(), { 'line inside another line': 1, 'line repeated in a sibling book': 1 });
+});
