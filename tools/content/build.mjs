@@ -12,6 +12,8 @@ import { BUILDERS } from './lib/builders.mjs';
 import { SolverPool } from './lib/solver-pool.mjs';
 import { CATALOGUE } from './lib/record.mjs';
 import { readSelected, writeSelected } from './lib/selected.mjs';
+import { TOOL_DIR } from './lib/collection.mjs';
+import path from 'node:path';
 import { curate } from './lib/curate.mjs';
 import { PROOF_DEPTH } from './lib/deep.mjs';
 import { median } from './lib/difficulty.mjs';
@@ -55,6 +57,7 @@ try {
   }
   const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
   const curated = curate(selected, pool.proofs);
+  writeQueue(curated.waiting);
   for (const { name } of CATALOGUE) {
     const { puzzles, tally, deep, pool: poolName } = curated.get(name);
     const report = reportOf(name, searched.get(name));
@@ -92,4 +95,10 @@ function bookMedians(puzzles) {
   const books = new Map();
   for (const r of numberRecords(sorted)) books.set(r.book, [...(books.get(r.book) ?? []), r.difficulty[0]]);
   return { median: median(sorted.map((p) => p.difficulty[0])), books: [...books.values()].map(median) };
+}
+
+// The lines the build is waiting for, for the prover to search first.
+function writeQueue(lines) {
+  const text = ['# Written by build.mjs: lines that ship once their deep proof is complete. One per line: start FEN|uci moves.', ...lines.map((p) => `${p.fen}|${p.moves.join(' ')}`)];
+  fs.writeFileSync(path.join(TOOL_DIR, 'deep-queue.txt'), text.join('\n') + '\n');
 }

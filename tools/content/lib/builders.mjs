@@ -69,6 +69,7 @@ async function proveEngine(cand, pool, { maxUserMoves = 6, minUserMoves = 1 } = 
     moves: line.moves,
     mode: cand.mode,
     last,
+    solution: cand.solution?.length ? (line.flipped ? cand.solution.map(mirrorUci) : cand.solution) : null,
     credit: cand.credit + (line.flipped ? ', colours reversed' : ''),
     difficulty: lineDifficulty(line.fen, line.moves),
     id: cand.id,

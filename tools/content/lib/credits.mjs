@@ -101,6 +101,12 @@ export function writeSummary() {
     lines.push(`| ${r.curation?.pool ?? r.name} | ${r.deep.positions} | ${r.deep.provenPositions} (depth ${r.deep.depth}) | ${r.deep.secondsPerPosition ? `${r.deep.secondsPerPosition.median}, ${r.deep.secondsPerPosition.mean}` : ''} | ${r.deep.proven} | ${r.deep.pending} | ${r.deep.failed} |`);
   }
 
+  for (const r of reports) {
+    if (r.deep?.cutShort || r.deep?.completed) {
+      lines.push('', `${r.name}: ${r.deep.completed} lines run to the end of the source's solution; ${r.deep.cutShort} stop short of it while the whole solution waits for its deep proof (deep-queue.txt).`);
+    }
+  }
+
   lines.push('', '## Difficulty', '', 'Median difficulty score (lib/difficulty.mjs) of each collection and of its five books.', '');
   lines.push('| Collection | Median | Books 1-5 |', '|---|---|---|');
   for (const r of reports) if (r.difficulty) lines.push(`| ${r.name} | ${r.difficulty.median} | ${r.difficulty.books.join(', ')} |`);

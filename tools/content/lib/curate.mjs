@@ -42,6 +42,7 @@ export function deepVerdict(p, proofs, { drawAllowed = true, minDepth = PROOF_DE
 export function curate(selected, proofs) {
   const register = new PuzzleRegister();
   const out = new Map();
+  const waiting = []; // lines that need their deep proof before they can ship
   const done = new Set();
   for (const entry of CATALOGUE) {
     if (done.has(entry.name)) continue;
@@ -49,7 +50,7 @@ export function curate(selected, proofs) {
     const names = pool ? pool.names : [entry.name];
     names.forEach((n) => done.add(n));
     const tally = new Tally();
-    const deep = { proven: 0, pending: 0, failed: 0, positions: 0, provenPositions: 0 };
+    const deep = { proven: 0, pending: 0, failed: 0, positions: 0, provenPositions: 0, cutShort: 0, completed: 0 };
     const times = [];
     const lines = names.flatMap((n) => selected.get(n).map((p) => ({ ...p, from: n })));
     lines.forEach((p, order) => {
@@ -72,6 +73,28 @@ export function curate(selected, proofs) {
       if (p.last && p.moves.length === 1 && capturesOnFirstMove(p)) {
         tally.add('takes a piece left hanging');
         continue;
+      }
+      // A combination runs to the end of the source's own solution: a line the engine's rules cut short
+      // gives way to the whole solution once that has its deep proof, and is set aside if the whole
+      // solution fails it (the solution is not unique). Until then the shorter line stays.
+      if (entry.name === 'Combinations' && p.solution) {
+        const full = wholeSolution(p);
+        if (full && full.length > p.moves.length) {
+          const whole = { ...p, moves: full };
+          const v = deepVerdict(whole, proofs, { drawAllowed: false });
+          if (v.state === 'failed') {
+            tally.add(`whole solution ${v.rule.replace(/^depth \d+/, `depth ${PROOF_DEPTH}+`)}`);
+            continue;
+          }
+          if (v.state === 'pending') {
+            waiting.push(whole);
+            deep.cutShort++;
+          } else {
+            p.moves = full;
+            p.difficulty = difficultyOf(entry, p);
+            deep.completed++;
+          }
+        }
       }
       const facts = lineFacts(p.fen, p.moves);
       if (facts.repeated) {
@@ -108,7 +131,27 @@ export function curate(selected, proofs) {
     for (const [name, puzzles] of split(pool, names, kept, tally)) out.set(name, { puzzles, tally, deep, pool: pool ? `${names[0]}-${names.length} (pool)` : null });
   }
   openingSiblings(out);
+  out.waiting = waiting;
   return out;
+}
+
+// The source's solution as a line the program can play: legal, ending on the user's move, no en passant
+// and no promotion but to a queen; null when it is none.
+function wholeSolution(p) {
+  const chess = new Chess(p.fen);
+  const moves = [];
+  for (const u of p.solution) {
+    let m;
+    try {
+      m = chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
+    } catch {
+      break;
+    }
+    if (m.isEnPassant() || (m.promotion && m.promotion !== 'q')) break;
+    moves.push(m.lan);
+  }
+  if (moves.length % 2 === 0) moves.pop();
+  return moves.length ? moves : null;
 }
 
 function capturesOnFirstMove(p) {

@@ -3,7 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { Chess } from 'chess.js';
-import { PYCHESS_LESSONS, PYCHESS_PUZZLES, listSource, normalizeFen, olvFen, parseOlv, parsePgn, sourcePath } from './sources.mjs';
+import { PYCHESS_LESSONS, PYCHESS_PUZZLES, listSource, normalizeFen, olvFen, parseOlv, parsePgn, solutionOf, sourcePath } from './sources.mjs';
 import { scoreValue } from './engine.mjs';
 
 function clean(s) {
@@ -42,6 +42,7 @@ export function studyPositions(patterns) {
         const event = clean(g.tags.Event).replace(/[^\x20-\x7e]/g, '').trim();
         out.push({
           fen: normalizeFen(g.tags.FEN),
+          solution: solutionOf(normalizeFen(g.tags.FEN), g.movetext),
           credit: `${event}${author ? ' (study by ' + author + ')' : ''}`,
           mode: /draw|equali/.test(goal) ? 'draw' : 'win',
           id: `${file}#${i + 1}`,
@@ -60,7 +61,8 @@ export function gamePositions(n) {
     .map((g, i) => {
       const players = [g.tags.White, g.tags.Black].filter((p) => p && p !== '?').map(clean).join(' - ');
       const yr = /(\d{4})/.exec(g.tags.Date || '')?.[1] ?? '';
-      return { fen: normalizeFen(g.tags.FEN), credit: `${players || 'game'}${yr ? ', ' + yr : ''} (pychess mate_in_${n}.pgn)`, mode: 'win', id: `mate_in_${n}#${i + 1}` };
+      const fen = normalizeFen(g.tags.FEN);
+      return { fen, solution: solutionOf(fen, g.movetext), credit: `${players || 'game'}${yr ? ', ' + yr : ''} (pychess mate_in_${n}.pgn)`, mode: 'win', id: `mate_in_${n}#${i + 1}` };
     });
 }
 

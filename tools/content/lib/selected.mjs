@@ -2,7 +2,8 @@
 // rebuild starts from them instead of searching every source again. `node build.mjs --select` searches
 // the sources and rewrites them; an ordinary build reads them and applies the proofs and rules.
 //
-// One line per puzzle, tab-separated: mode, source's last move, start FEN, uci moves, credit.
+// One line per puzzle, tab-separated: mode, source's last move, start FEN, uci moves, credit, and the
+// source's own solution (uci, in the stored orientation) where it gives one, else "-".
 // mode: "win" or "draw" (engine-proven lines), "mate N" (exact solver), "opening"; last: the square the
 // source game's last move landed on, in the stored orientation, or "-".
 import fs from 'node:fs';
@@ -17,7 +18,7 @@ export function selectedFile(name) {
 
 export function writeSelected(name, puzzles) {
   fs.mkdirSync(SELECTED_DIR, { recursive: true });
-  const lines = puzzles.map((p) => [p.mode, p.last ?? '-', p.fen, p.moves.join(' '), p.credit.replace(/[\t\r\n]+/g, ' ')].join('\t'));
+  const lines = puzzles.map((p) => [p.mode, p.last ?? '-', p.fen, p.moves.join(' '), p.credit.replace(/[\t\r\n]+/g, ' '), p.solution?.length ? p.solution.join(' ') : '-'].join('\t'));
   fs.writeFileSync(selectedFile(name), lines.map((l) => l + '\n').join(''));
 }
 
@@ -29,7 +30,7 @@ export function readSelected(name) {
     .split('\n')
     .filter(Boolean)
     .map((line, order) => {
-      const [mode, last, fen, moves, credit] = line.split('\t');
-      return { mode, last: last === '-' ? null : last, fen, moves: moves.split(' '), credit, order };
+      const [mode, last, fen, moves, credit, solution = '-'] = line.split('\t');
+      return { mode, last: last === '-' ? null : last, fen, moves: moves.split(' '), credit, solution: solution === '-' ? null : solution.split(' '), order };
     });
 }

@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
+import { Chess } from 'chess.js';
 
 export const PACKAGES = ['pychess', 'scid-data'];
 
@@ -79,6 +80,35 @@ export function parsePgn(text) {
     }
   }
   return games;
+}
+
+// The main line of a game's move text as SAN, without comments, variations, annotations and result.
+export function mainLine(movetext) {
+  let flat = '';
+  let depth = 0;
+  for (const ch of movetext.replace(/\{[^}]*\}/g, ' ')) {
+    if (ch === '(') depth++;
+    else if (ch === ')') depth--;
+    else if (depth === 0) flat += ch;
+  }
+  return flat
+    .replace(/\$\d+/g, ' ')
+    .replace(/\d+\.(\.\.)?/g, ' ')
+    .split(/\s+/)
+    .filter((t) => t && !/^(1-0|0-1|1\/2-1\/2|\*)$/.test(t))
+    .map((t) => t.replace(/[!?]+$/, ''));
+}
+
+// The source's solution from fen as uci moves, as far as its main line replays; [] when it has none.
+export function solutionOf(fen, movetext) {
+  const chess = new Chess(fen);
+  const out = [];
+  try {
+    for (const san of mainLine(movetext)) out.push(chess.move(san).lan);
+  } catch {
+    // a move the rules library does not read ends the solution there
+  }
+  return out;
 }
 
 // FEN as the rules library wants it: six fields, move number at least 1.
