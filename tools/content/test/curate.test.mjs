@@ -69,3 +69,19 @@ test('sibling opening books: repeated and nested lines leave the later book', ()
   assert.deepEqual(out.get('Najdorf2').puzzles.map((p) => p.moves.at(-2)), ['f2f4']);
   assert.deepEqual(out.get('Najdorf2').tally.toJSON(), { 'line inside another line': 1, 'line repeated in a sibling book': 1 });
 });
+
+test('combinations: the whole source solution replaces a line cut short once it is proven', () => {
+  const cut = { ...ROOK_LADDER, moves: ['h1h7'], solution: ['h1h7', 'a8b8', 'h7h8'] };
+  const pending = run({ Combinations: [cut] });
+  assert.deepEqual(pending.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7']);
+  assert.deepEqual(pending.waiting.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+
+  const turns = userTurns(cut.fen, cut.solution);
+  const win = (move, second) => [{ depth: 24, cp: null, mate: 2, pv: [move] }, { depth: 24, cp: 0, mate: null, pv: [second] }];
+  const proven = run({ Combinations: [cut] }, proofsOf([[turns[0].fen, win('h1h7', 'h1h2')], [turns[1].fen, [{ depth: 24, cp: null, mate: 1, pv: ['h7h8'] }, { depth: 24, cp: 500, mate: null, pv: ['h7g7'] }]]]));
+  assert.deepEqual(proven.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+  assert.equal(proven.waiting.length, 0);
+
+  const twoMates = run({ Combinations: [cut] }, proofsOf([[turns[0].fen, [{ depth: 24, cp: null, mate: 2, pv: ['h1h7'] }, { depth: 24, cp: null, mate: 3, pv: ['h1g1'] }]]]));
+  assert.deepEqual(twoMates.get('Combinations').tally.toJSON(), { 'whole solution depth 24+: second mate': 1 });
+});
