@@ -8,6 +8,7 @@ import { Tally } from './collection.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
 import { difficultyScore, median } from './difficulty.mjs';
 import { PuzzleRegister, SIBLING_BOOKS, lineFacts } from './rules.mjs';
+import { motifOf, namedMotif } from './motif.mjs';
 
 // Collections cut from one pool of lines, easiest first.
 export const POOLS = [
@@ -95,6 +96,15 @@ export function curate(selected, proofs) {
             deep.completed++;
           }
         }
+      }
+      // Every tactic has a motif: the practice studies name theirs; an engine game's is read from its line.
+      if (pool?.split === 'tactics' && !namedMotif(p.credit)) {
+        const motif = motifOf(p.fen, p.moves);
+        if (!motif) {
+          tally.add('no motif');
+          continue;
+        }
+        p.credit = `${p.credit}; motif: ${motif}`;
       }
       const facts = lineFacts(p.fen, p.moves);
       if (facts.repeated) {

@@ -33,9 +33,13 @@ test('tactics: recaptures and hanging pieces set aside, longer lines to Tactics 
   const take = 'k7/8/8/3q4/8/8/8/K2R4 w - - 0 1';
   const out = run({
     WTactic1: [line('win', take, 'd1d5', 'd5'), line('win', take, 'd1d5', 'h5')],
-    WTactic2: [ROOK_LADDER, line('win', 'k7/8/2K5/8/8/8/8/6R1 w - - 0 1', 'g1g8')],
+    WTactic2: [
+      ROOK_LADDER,
+      { ...line('win', 'k7/8/2K5/8/8/8/8/6R1 w - - 0 1', 'g1g8'), credit: 'Lichess Practice: The Pin: Pin #1' },
+      line('win', 'k7/8/2K5/8/8/8/8/5R2 w - - 0 1', 'f1f8', 'h5'),
+    ],
   });
-  assert.deepEqual(out.get('WTactic1').tally.toJSON(), { 'plain recapture': 1, 'takes a piece left hanging': 1 });
+  assert.deepEqual(out.get('WTactic1').tally.toJSON(), { 'no motif': 1, 'plain recapture': 1, 'takes a piece left hanging': 1 });
   assert.deepEqual(out.get('WTactic2').puzzles.map((p) => p.moves.length), [3]);
   assert.deepEqual(out.get('WTactic1').puzzles.map((p) => p.moves.length), [1]);
 });
@@ -84,4 +88,18 @@ test('combinations: the whole source solution replaces a line cut short once it 
 
   const twoMates = run({ Combinations: [cut] }, proofsOf([[turns[0].fen, [{ depth: 24, cp: null, mate: 2, pv: ['h1h7'] }, { depth: 24, cp: null, mate: 3, pv: ['h1g1'] }]]]));
   assert.deepEqual(twoMates.get('Combinations').tally.toJSON(), { 'whole solution depth 24+: second mate': 1 });
+});
+
+test('motifs read from a line', async (t) => {
+  const { motifOf, namedMotif } = await import('../lib/motif.mjs');
+  const cases = [
+    ['knight fork with check', 'r1b1kb1r/1p1ppp1p/p5p1/1N2n3/8/2P3P1/P1P1PPBP/R1B1K2R w KQkq - 0 11', 'b5c7', 'fork'],
+    ['pawn fork', 'r2qkb1r/1p2pppp/p1n5/2pn1b2/8/1P1P1N2/PB2PPPP/RN1QKB1R w KQkq - 0 7', 'e2e4', 'fork'],
+    ['skewer on the second user move', 'rnbqkbr1/ppp3pp/8/3n1p2/3Pp3/2N1P1P1/PP1N1P1P/R1BQKB1R w KQq - 1 9', 'c3d5 d8d5 f1c4', 'skewer'],
+    ['line ending in mate', ROOK_LADDER.fen, 'h1h7 a8b8 h7h8', 'mating net'],
+    ['a quiet rook move', 'k7/8/2K5/8/8/8/8/5R2 w - - 0 1', 'f1f8', null],
+  ];
+  for (const [label, fen, moves, expected] of cases) await t.test(label, () => assert.equal(motifOf(fen, moves.split(' ')), expected));
+  assert.equal(namedMotif('Lichess Practice: Discovered Attacks: Discovered Attack #1 (study by arex)'), 'discovered attack');
+  assert.equal(namedMotif('Stockfish self-play game 3'), null);
 });
