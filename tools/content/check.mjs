@@ -79,10 +79,12 @@ export function checkRecord(line, entry) {
   const facts = lineFacts(fen, ucis);
   if (facts.repeated) throw new Error('the line repeats a position');
   const asked = [];
-  const replay = new Chess(fen);
-  for (const m of moves) {
-    if (replay.turn() === user) asked.push([positionKey(replay), m.from + m.to]);
-    replay.move({ from: m.from, to: m.to, promotion: m.promotion ? 'q' : undefined });
+  if (entry.kind === 'opening') {
+    const replay = new Chess(fen);
+    for (const m of moves) {
+      if (replay.turn() === user) asked.push([positionKey(replay), m.from + m.to]);
+      replay.move({ from: m.from, to: m.to, promotion: m.promotion ? 'q' : undefined });
+    }
   }
   return { book, puzzle, asked, moves: ucis, facts };
 }
