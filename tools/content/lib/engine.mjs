@@ -132,7 +132,9 @@ export class EnginePool {
     try {
       const t = Date.now();
       const v = await engine.search(`${positionKey(fen)} 0 1`, { depth, multipv: 2 });
-      this.proofs.put(fen, depth, v, Date.now() - t);
+      // Filed under the depth every line really reached, so a proof never claims more than was searched.
+      const reached = Math.min(depth, ...v.lines.map((l) => l.depth));
+      this.proofs.put(fen, reached, v, Date.now() - t);
       return v;
     } finally {
       this.release(engine);
