@@ -15,6 +15,7 @@ import { readSelected, writeSelected } from './lib/selected.mjs';
 import { TOOL_DIR } from './lib/collection.mjs';
 import path from 'node:path';
 import { curate } from './lib/curate.mjs';
+import { openingNamer } from './lib/naming.mjs';
 import { PROOF_DEPTH } from './lib/deep.mjs';
 import { median } from './lib/difficulty.mjs';
 import { numberRecords } from './lib/record.mjs';
@@ -56,7 +57,7 @@ try {
     }
   }
   const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
-  const curated = curate(selected, pool.proofs);
+  const curated = curate(selected, pool.proofs, { nameOpening: openingNamer() });
   writeQueue(curated.waiting);
   for (const { name } of CATALOGUE) {
     const { puzzles, tally, deep, pool: poolName } = curated.get(name);

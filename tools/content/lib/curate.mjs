@@ -39,8 +39,9 @@ export function deepVerdict(p, proofs, { drawAllowed = true, minDepth = PROOF_DE
   return pending ? { state: 'pending' } : { state: 'proven', depth };
 }
 
-// selected: name -> lines (readSelected). Returns name -> { puzzles, tally, deep }.
-export function curate(selected, proofs) {
+// selected: name -> lines (readSelected). Returns name -> { puzzles, tally, deep, pool }, and .waiting.
+// nameOpening, when given, names each opening line after the deepest named position it reaches.
+export function curate(selected, proofs, { nameOpening = null } = {}) {
   const register = new PuzzleRegister();
   const out = new Map();
   const waiting = []; // lines that need their deep proof before they can ship
@@ -62,6 +63,7 @@ export function curate(selected, proofs) {
     for (const p of lines) {
       const label = `${p.from} ${p.order + 1}`;
       if (entry.kind === 'opening') {
+        if (nameOpening) p.credit = nameOpening(p.moves) ?? p.credit;
         kept.push(p);
         continue;
       }
