@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"
+#include "import/ImportCommand.h"
 #include "sound/WavePlayerLoader.h"
 
 #include <QApplication>
@@ -11,8 +12,32 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+namespace {
+// The command-line import needs no display: it runs before any window exists.
+int runImport(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brennolix"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brennolix"));
+    const AppPaths paths = AppPaths::locate();
+    QStringList problems;
+    DataFolder::choose(QDir::currentPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/Brennolix"),
+                       paths.shippedCollections, &problems);
+    QTextStream out(stdout), err(stderr);
+    for (const QString &problem : std::as_const(problems))
+        err << problem << '\n';
+    return ImportCommand::run(QCoreApplication::arguments(), out, err);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--import") == 0)
+            return runImport(argc, argv);
+    }
     Q_INIT_RESOURCE(app);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brennolix"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One puzzle as a file gives it, before any proof.
+struct PuzzleInput {
+    int number = 0;     // 1, 2, ... in file order
+    QString label;      // what the report calls it: an Event tag, an id, a line number
+    QString fen;        // the start position; the initial array for an opening line
+    bool openingLine = false; // a game without a position of its own
+    QStringList moves;  // the line as written
+    bool uci = false;   // moves in UCI ("e2e4") rather than SAN
+    bool leadMove = false; // the first move is the opponent's, played before the puzzle
+    QString error;      // the entry could not be read; the reason
+};
+
+enum class PuzzleFormat { Pgn, Epd, LichessCsv, Unknown };
+
+// By the file's name, else by its first line.
+PuzzleFormat puzzleFormatOf(const QString &path, const QByteArray &bytes);
+QVector<PuzzleInput> readPuzzles(const QByteArray &bytes, PuzzleFormat format);
+
+QVector<PuzzleInput> readPgn(const QByteArray &bytes);
+QVector<PuzzleInput> readEpd(const QByteArray &bytes);
+QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "EngineReplies.h"
+#include "FenPosition.h"
+#include "PuzzleFormats.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "UciEngine.h"
+
+struct ProofSettings {
+    int depth = 18;
+    int moveTimeMs = 60000; // per search; a search stopped at the limit refuses the puzzle
+    bool blackSide = false; // the collection is played from Black's side
+};
+
+// A line that passed: the start position (before the opponent's lead move when
+// there is one) and every move in UCI, ending on the user's move.
+struct ProvenLine {
+    QString startFen;
+    bool leadMove = false;  // moves[0] is the opponent's, played before the user's first
+    QStringList moves;
+    char user = 'w';        // the colour that solves
+    bool endsInMate = false;
+};
+
+struct ProofOutcome {
+    bool accepted = false;
+    QString reason; // why it was refused
+    ProvenLine line;
+};
+
+// Proves one puzzle with the engine, step by step through the event loop: every
+// move legal, every user move the single clear answer (or, for an opening line,
+// within 50 cp of the best), the defence the strongest, and nothing in the line
+// the collection file cannot show.
+class PuzzleProof : public QObject {
+    Q_OBJECT
+  public:
+    using Done = std::function<void(const ProofOutcome &)>;
+    PuzzleProof(UciEngine &engine, const PuzzleInput &input, const ProofSettings &settings, QObject *parent = nullptr);
+    void run(Done done);
+
+    static constexpr int Margin = 150;        // cp: clear answer, winning, strongest defence
+    static constexpr int OpeningMargin = 50;  // cp: an opening move against the engine's best
+
+  private:
+    enum class Role { Lead, User, Opponent };
+    Role roleOf(int ply) const;
+    void refuse(const QString &reason);
+    QString positionCommand() const;
+    void checkStart();
+    void nextPly();
+    void onBoard(const BoardReport &board);
+    void proveUser(const QString &move);
+    void proveOpponent(const QString &move);
+    void proveOpeningMove(const QString &move);
+    void judgeUser(const QString &move, const QVector<EngineLine> &lines);
+    void advance(const QString &move);
+    void search(const QStringList &extra, int multipv, std::function<void(const QVector<EngineLine> &)> then);
+    bool failed(const UciEngine::Reply &reply);
+
+    UciEngine &m_engine;
+    PuzzleInput m_input;
+    ProofSettings m_settings;
+    Done m_done;
+    FenPosition m_start;
+    bool m_lead = false;
+    bool m_finished = false;
+    int m_plies = 0;           // moves of the file that are kept
+    QStringList m_played;      // UCI
+    std::optional<EngineScore> m_bestDefence; // the engine's best for the opponent, before the file's reply
+};
