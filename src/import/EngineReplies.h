@@ -30,4 +30,7 @@ struct BoardReport {
 };
 BoardReport parseBoard(const QStringList &lines);
 // Same two squares: the program takes a press, so promotions to different pieces are one answer.
-inline bool sameSquares(const QString &a, const QString &b) { return a.left(4) == b.left(4); }
+inline bool sameSquares(const QString &a, const QString &b)
+{
+    return a.left(4) == b.left(4);
+}

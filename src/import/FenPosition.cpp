@@ -8,8 +8,14 @@ bool validSquare(const QString &s)
     return s.size() == 2 && s[0] >= QLatin1Char('a') && s[0] <= QLatin1Char('h') && s[1] >= QLatin1Char('1') &&
            s[1] <= QLatin1Char('8');
 }
-int fileOf(QChar c) { return c.unicode() - 'a' + 1; }
-int rankOf(QChar c) { return c.unicode() - '0'; }
+int fileOf(QChar c)
+{
+    return c.unicode() - 'a' + 1;
+}
+int rankOf(QChar c)
+{
+    return c.unicode() - '0';
+}
 } // namespace
 
 std::optional<FenPosition> FenPosition::parse(const QString &fen, QString *error)
@@ -119,7 +125,9 @@ FenPosition FenPosition::colourReversed() const
         for (int file = 1; file <= 8; ++file) {
             const char c = at(file, 9 - rank);
             r.squares[size_t((rank - 1) * 8 + file - 1)] =
-                c == '.' ? '.' : (QChar(c).isUpper() ? char(QChar(c).toLower().unicode()) : char(QChar(c).toUpper().unicode()));
+                c == '.'
+                    ? '.'
+                    : (QChar(c).isUpper() ? char(QChar(c).toLower().unicode()) : char(QChar(c).toUpper().unicode()));
         }
     }
     r.side = side == 'w' ? 'b' : 'w';
@@ -174,7 +182,8 @@ std::optional<QString> sanToUci(const QString &sanText, const FenPosition &posit
     if (san == QLatin1String("O-O") || san == QLatin1String("0-0") || san == QLatin1String("O-O-O") ||
         san == QLatin1String("0-0-0")) {
         const QString rank = white ? QStringLiteral("1") : QStringLiteral("8");
-        const QString move = QStringLiteral("e") + rank + (san.size() > 3 ? QStringLiteral("c") : QStringLiteral("g")) + rank;
+        const QString move =
+            QStringLiteral("e") + rank + (san.size() > 3 ? QStringLiteral("c") : QStringLiteral("g")) + rank;
         const bool king = position.at(QStringLiteral("e") + rank) == (white ? 'K' : 'k');
         if (king && legal.contains(move))
             return move;

@@ -75,7 +75,8 @@ PuzzleFormat puzzleFormatOf(const QString &path, const QByteArray &bytes)
     const QString start = QString::fromUtf8(bytes.left(4096)).trimmed();
     if (start.startsWith(QLatin1Char('[')))
         return PuzzleFormat::Pgn;
-    if (start.startsWith(QLatin1String("PuzzleId,")) || start.section(QLatin1Char('\n'), 0, 0).count(QLatin1Char(',')) >= 2)
+    if (start.startsWith(QLatin1String("PuzzleId,")) ||
+        start.section(QLatin1Char('\n'), 0, 0).count(QLatin1Char(',')) >= 2)
         return PuzzleFormat::LichessCsv;
     if (start.contains(QLatin1String(" bm ")))
         return PuzzleFormat::Epd;
@@ -209,7 +210,8 @@ QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
         p.number = int(out.size()) + 1;
         p.uci = true;
         p.leadMove = true;
-        p.label = fields.value(0).trimmed().isEmpty() ? QStringLiteral("line %1").arg(lineNo) : fields.value(0).trimmed();
+        p.label =
+            fields.value(0).trimmed().isEmpty() ? QStringLiteral("line %1").arg(lineNo) : fields.value(0).trimmed();
         if (fields.size() < 3) {
             p.error = QStringLiteral("a line needs PuzzleId, FEN and Moves");
         } else {

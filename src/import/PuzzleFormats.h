@@ -7,14 +7,14 @@
 
 // One puzzle as a file gives it, before any proof.
 struct PuzzleInput {
-    int number = 0;     // 1, 2, ... in file order
-    QString label;      // what the report calls it: an Event tag, an id, a line number
-    QString fen;        // the start position; the initial array for an opening line
+    int number = 0;           // 1, 2, ... in file order
+    QString label;            // what the report calls it: an Event tag, an id, a line number
+    QString fen;              // the start position; the initial array for an opening line
     bool openingLine = false; // a game without a position of its own
-    QStringList moves;  // the line as written
-    bool uci = false;   // moves in UCI ("e2e4") rather than SAN
-    bool leadMove = false; // the first move is the opponent's, played before the puzzle
-    QString error;      // the entry could not be read; the reason
+    QStringList moves;        // the line as written
+    bool uci = false;         // moves in UCI ("e2e4") rather than SAN
+    bool leadMove = false;    // the first move is the opponent's, played before the puzzle
+    QString error;            // the entry could not be read; the reason
 };
 
 enum class PuzzleFormat { Pgn, Epd, LichessCsv, Unknown };

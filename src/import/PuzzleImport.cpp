@@ -173,7 +173,7 @@ void PuzzleImport::place()
         if (slot >= capacity) {
             v.accepted = false;
             v.reason = m_request.book == 0 ? QStringLiteral("proven, but the five books are full")
-                                            : QStringLiteral("proven, but the book is full");
+                                           : QStringLiteral("proven, but the book is full");
             continue;
         }
         v.book = firstBook + slot / PuzzlesPerBook;
@@ -203,10 +203,11 @@ QList<int> PuzzleImport::booksReplaced() const
 QString PuzzleImport::report() const
 {
     QStringList out;
-    const QString book = m_request.book == 0 ? QStringLiteral("books 1-5") : QStringLiteral("book %1").arg(m_request.book);
+    const QString book =
+        m_request.book == 0 ? QStringLiteral("books 1-5") : QStringLiteral("book %1").arg(m_request.book);
     out << QStringLiteral("Importing %1 into %2 (%3), %4, depth %5")
-               .arg(QFileInfo(m_request.puzzleFile).fileName(), m_entry ? QString::fromLatin1(m_entry->caption) : QString(),
-                    collectionFile(), book)
+               .arg(QFileInfo(m_request.puzzleFile).fileName(),
+                    m_entry ? QString::fromLatin1(m_entry->caption) : QString(), collectionFile(), book)
                .arg(m_request.depth);
     for (const PuzzleVerdict &v : m_verdicts) {
         const QString head = QStringLiteral("%1 (%2): ").arg(v.number).arg(v.label);
@@ -214,7 +215,9 @@ QString PuzzleImport::report() const
                                   : QStringLiteral("refused: ") + v.reason);
     }
     if (m_cancelled)
-        out << QStringLiteral("Cancelled after %1 of %2 puzzles; nothing was written.").arg(m_verdicts.size()).arg(total());
+        out << QStringLiteral("Cancelled after %1 of %2 puzzles; nothing was written.")
+                   .arg(m_verdicts.size())
+                   .arg(total());
     else
         out << QStringLiteral("%1 of %2 puzzles accepted.").arg(acceptedCount()).arg(total());
     return out.join(QLatin1Char('\n'));

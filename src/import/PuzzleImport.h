@@ -13,8 +13,8 @@ struct CatalogueEntry;
 
 struct ImportRequest {
     QString puzzleFile;
-    QString collection;     // file base name: "mates1", "Najdorf1"
-    int book = 1;           // 1-5, or 0 for all five
+    QString collection; // file base name: "mates1", "Najdorf1"
+    int book = 1;       // 1-5, or 0 for all five
     int depth = 18;
     int moveTimeMs = 60000; // per engine search
     QString engine;         // empty: Stockfish where Debian puts it

@@ -81,14 +81,15 @@ void PuzzleProof::checkStart()
     turned.side = m_start.side == 'w' ? 'b' : 'w';
     turned.enPassant = QStringLiteral("-");
     QPointer<PuzzleProof> self(this);
-    m_engine.request({QStringLiteral("ucinewgame"), QStringLiteral("position fen ") + turned.toFen(), QStringLiteral("d")},
-                     QStringLiteral("Checkers:"), CommandTimeoutMs, [self](const UciEngine::Reply &reply) {
-                         if (!self || self->failed(reply))
-                             return;
-                         if (parseBoard(reply.lines).inCheck)
-                             return self->refuse(QStringLiteral("illegal position: the side not to move is in check"));
-                         self->nextPly();
-                     });
+    m_engine.request(
+        {QStringLiteral("ucinewgame"), QStringLiteral("position fen ") + turned.toFen(), QStringLiteral("d")},
+        QStringLiteral("Checkers:"), CommandTimeoutMs, [self](const UciEngine::Reply &reply) {
+            if (!self || self->failed(reply))
+                return;
+            if (parseBoard(reply.lines).inCheck)
+                return self->refuse(QStringLiteral("illegal position: the side not to move is in check"));
+            self->nextPly();
+        });
 }
 
 void PuzzleProof::nextPly()
@@ -209,15 +210,16 @@ void PuzzleProof::judgeUser(const QString &move, const QVector<EngineLine> &line
     // The file's reply before this move must have been the opponent's best defence.
     if (m_bestDefence) {
         const EngineScore engineBest = m_bestDefence->negated(); // from the user's side
-        const bool shorterMate = engineBest.mate && best.score.mate && best.score.value > 0 &&
-                                 engineBest.value > 0 && best.score.value < engineBest.value;
+        const bool shorterMate = engineBest.mate && best.score.mate && best.score.value > 0 && engineBest.value > 0 &&
+                                 best.score.value < engineBest.value;
         if (shorterMate || ((!best.score.mate || !engineBest.mate) && best.score.rank() - engineBest.rank() > Margin))
             return refuse(QStringLiteral("move %1: the defence is not the strongest").arg(ply));
     }
     if (!sameSquares(move, best.move)) {
         if (second && sameSquares(move, second->move) && second->score.rank() == best.score.rank())
             return refuse(QStringLiteral("%1: a second answer, %2 is as good").arg(name, best.move));
-        return refuse(QStringLiteral("%1 is not the engine's best move (%2, %3)").arg(name, best.move, best.score.text()));
+        return refuse(
+            QStringLiteral("%1 is not the engine's best move (%2, %3)").arg(name, best.move, best.score.text()));
     }
     if (best.score.mate && best.score.value > 0) {
         if (second && second->score.mate && second->score.value == best.score.value)

@@ -20,9 +20,9 @@ struct ProofSettings {
 // there is one) and every move in UCI, ending on the user's move.
 struct ProvenLine {
     QString startFen;
-    bool leadMove = false;  // moves[0] is the opponent's, played before the user's first
+    bool leadMove = false; // moves[0] is the opponent's, played before the user's first
     QStringList moves;
-    char user = 'w';        // the colour that solves
+    char user = 'w'; // the colour that solves
     bool endsInMate = false;
 };
 
@@ -43,8 +43,8 @@ class PuzzleProof : public QObject {
     PuzzleProof(UciEngine &engine, const PuzzleInput &input, const ProofSettings &settings, QObject *parent = nullptr);
     void run(Done done);
 
-    static constexpr int Margin = 150;        // cp: clear answer, winning, strongest defence
-    static constexpr int OpeningMargin = 50;  // cp: an opening move against the engine's best
+    static constexpr int Margin = 150;       // cp: clear answer, winning, strongest defence
+    static constexpr int OpeningMargin = 50; // cp: an opening move against the engine's best
 
   private:
     enum class Role { Lead, User, Opponent };
@@ -69,7 +69,7 @@ class PuzzleProof : public QObject {
     FenPosition m_start;
     bool m_lead = false;
     bool m_finished = false;
-    int m_plies = 0;           // moves of the file that are kept
-    QStringList m_played;      // UCI
+    int m_plies = 0;                          // moves of the file that are kept
+    QStringList m_played;                     // UCI
     std::optional<EngineScore> m_bestDefence; // the engine's best for the opponent, before the file's reply
 };

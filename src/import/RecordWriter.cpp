@@ -53,7 +53,8 @@ std::optional<StoredPuzzle> storePuzzle(const ProvenLine &line, bool blackSide, 
             m = reverseMove(m);
     }
     if (blackSide && !line.leadMove)
-        return fail(QStringLiteral("a Black-side collection starts every line with White's move, and this one has none"));
+        return fail(
+            QStringLiteral("a Black-side collection starts every line with White's move, and this one has none"));
     if (!blackSide && line.leadMove) {
         position = playedMove(position, moves.takeFirst());
     }

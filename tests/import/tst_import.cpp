@@ -1,0 +1,409 @@
+#include "collections/CollectionFile.h"
+#include "import/FenPosition.h"
+#include "import/ImportCommand.h"
+#include "import/PuzzleFormats.h"
+#include "import/PuzzleImport.h"
+#include "import/RecordWriter.h"
+#include "import/UciEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Small depth: the proofs below are short mates and clear wins.
+constexpr int Depth = 10;
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+const char *const MateInTwo =
+    "[Event \"mate in two\"]\n[SetUp \"1\"]\n[FEN \"8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1\"]\n\n"
+    "1. Qg4+ {check} Re2 (1... Kc2 2. Qc4#) 2. Qa4# $1 1-0\n";
+const char *const TwoMates =
+    "[Event \"two mates\"]\n[SetUp \"1\"]\n[FEN \"6k1/5ppp/8/8/8/8/8/RR4K1 w - - 0 1\"]\n\n1. Ra8# 1-0\n";
+} // namespace
+
+class ImportTest : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+
+    bool haveEngine() const { return !UciEngine::findStockfish().isEmpty(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Proves a puzzle file into a collection; the import is finished when this returns.
+    std::unique_ptr<PuzzleImport> prove(const QByteArray &text, const QString &fileName, const QString &collection,
+                                        int book = 1)
+    {
+        writeFile(path(fileName), text);
+        ImportRequest request;
+        request.puzzleFile = path(fileName);
+        request.collection = collection;
+        request.book = book;
+        request.depth = Depth;
+        auto import = std::make_unique<PuzzleImport>(request);
+        const auto error = import->prepare();
+        if (error)
+            qWarning() << *error;
+        QSignalSpy done(import.get(), &PuzzleImport::finished);
+        import->start();
+        if (done.isEmpty())
+            done.wait(120000);
+        return import;
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void init()
+    {
+        // Every test starts from the shipped collections and no backup.
+        for (const QString &name : {QStringLiteral("mates1"), QStringLiteral("mates2"), QStringLiteral("WTactic1"),
+                                    QStringLiteral("Najdorf1")}) {
+            QFile::remove(path(name + ".txt"));
+            QFile::remove(path(name + ".txt.bak"));
+            QVERIFY(QFile::copy(QStringLiteral(BRENNOLIX_COLLECTIONS "/") + name + ".txt", path(name + ".txt")));
+            QFile::setPermissions(path(name + ".txt"), QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+
+    // The readers, without the engine.
+    void readsTheThreeFormats_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<bool>("lead");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("pgn: comments, variations, numbers, NAGs and result left out")
+            << QByteArray(MateInTwo) << int(PuzzleFormat::Pgn) << "8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1"
+            << QStringList{"Qg4+", "Re2", "Qa4#"} << false << "";
+        QTest::newRow("pgn without a position: an opening line")
+            << QByteArray("[Event \"?\"]\n\n1. e4 c5 2. Nf3 d6 *\n") << int(PuzzleFormat::Pgn)
+            << "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" << QStringList{"e4", "c5", "Nf3", "d6"}
+            << false << "";
+        QTest::newRow("pgn with an open comment")
+            << QByteArray("[FEN \"8/8/8/8/8/8/8/K1k5 w - - 0 1\"]\n\n1. Kb1 {oops\n") << int(PuzzleFormat::Pgn)
+            << "8/8/8/8/8/8/8/K1k5 w - - 0 1" << QStringList{} << false << "a comment is not closed";
+        QTest::newRow("epd: bm and pv") << QByteArray(
+                                               "6k1/5ppp/8/8/8/8/8/R5K1 w - - bm Ra8#; id \"back rank\"; pv Ra8#;\n")
+                                        << int(PuzzleFormat::Epd) << "6k1/5ppp/8/8/8/8/8/R5K1 w - -"
+                                        << QStringList{"Ra8#"} << false << "";
+        QTest::newRow("epd: two best moves")
+            << QByteArray("6k1/5ppp/8/8/8/8/8/RR4K1 w - - bm Ra8# Rb8#;\n") << int(PuzzleFormat::Epd)
+            << "6k1/5ppp/8/8/8/8/8/RR4K1 w - -" << QStringList{"Ra8#", "Rb8#"} << false
+            << "a second answer: bm names 2 moves";
+        QTest::newRow("csv: the first move is the opponent's")
+            << QByteArray(
+                   "PuzzleId,FEN,Moves,Rating\nab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8,900\n")
+            << int(PuzzleFormat::LichessCsv) << "1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1"
+            << QStringList{"b8b2", "a1a8", "b2b8", "a8b8"} << true << "";
+    }
+    void readsTheThreeFormats()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, format);
+        QFETCH(QString, fen);
+        QFETCH(QStringList, moves);
+        QFETCH(bool, lead);
+        QFETCH(QString, error);
+        const QVector<PuzzleInput> puzzles = readPuzzles(text, PuzzleFormat(format));
+        QCOMPARE(puzzles.size(), 1);
+        QCOMPARE(puzzles[0].fen, fen);
+        if (error.isEmpty())
+            QCOMPARE(puzzles[0].moves, moves);
+        QCOMPARE(puzzles[0].leadMove, lead);
+        QCOMPARE(puzzles[0].error, error);
+    }
+
+    // The record writer, without the engine: the entries the program plays.
+    void storesLinesAsTheProgramPlaysThem_data()
+    {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<bool>("lead");
+        QTest::addColumn<bool>("blackSide");
+        QTest::addColumn<QByteArray>("board");
+        QTest::addColumn<QByteArray>("entries");
+        QTest::newRow("castling: king, then rook")
+            << "4k3/8/8/8/8/8/8/4K2R w K - 0 1" << QStringList{"e1g1"} << false << false
+            << QByteArray("****c**r" + QByteArray(48, '*') + "****C***") << QByteArray("1517 1816 0");
+        QTest::newRow("promotion: the pawn's move")
+            << "7k/P7/8/8/8/8/8/K7 w - - 0 1" << QStringList{"a7a8q"} << false << false
+            << QByteArray("c*******" + QByteArray(40, '*') + "p*******" + "*******C") << QByteArray("7181 0");
+        QTest::newRow("black to move: ranks flipped, colours swapped")
+            << "r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1" << QStringList{"a8a1"} << false << false
+            << QByteArray("r*****c*" + QByteArray(40, '*') + "*****PPP" + "******C*") << QByteArray("1181 0");
+        QTest::newRow("lead move played before a White-side puzzle")
+            << "1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1" << QStringList{"b8b2", "a1a8"} << true << false
+            << QByteArray("r*****c*" + QByteArray("*R***ppp") + QByteArray(32, '*') + "*****PPP" + "******C*")
+            << QByteArray("1181 0");
+        QTest::newRow("Black side: turned, White's move first")
+            << "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" << QStringList{"e2e4", "c7c5"} << true << true
+            << QByteArray("rkbcqbkrpppppppp" + QByteArray(32, '*') + "PPPPPPPPRKBCQBKR") << QByteArray("7454 2646 0");
+    }
+    void storesLinesAsTheProgramPlaysThem()
+    {
+        QFETCH(QString, fen);
+        QFETCH(QStringList, moves);
+        QFETCH(bool, lead);
+        QFETCH(bool, blackSide);
+        QFETCH(QByteArray, board);
+        QFETCH(QByteArray, entries);
+        ProvenLine line;
+        line.startFen = fen;
+        line.moves = moves;
+        line.leadMove = lead;
+        const char mover = FenPosition::parse(fen)->side;
+        line.user = lead ? (mover == 'w' ? 'b' : 'w') : mover;
+        QString why;
+        const auto stored = storePuzzle(line, blackSide, &why);
+        QVERIFY2(stored, qPrintable(why));
+        QCOMPARE(stored->board, board);
+        QCOMPARE(stored->moves, fixedWidth(entries, PuzzleRecord::MovesWidth));
+    }
+
+    // Proofs against the real engine.
+    void provesEachPuzzle_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("collection");
+        QTest::addColumn<QString>("verdict"); // "accepted" or a piece of the reason
+        QTest::newRow("composed mate in two") << QByteArray(MateInTwo) << "a.pgn"
+                                              << "mates1"
+                                              << "accepted";
+        QTest::newRow("already in the collection") << QByteArray(MateInTwo) << "a.pgn"
+                                                   << "mates2"
+                                                   << "already in";
+        QTest::newRow("two mates in one") << QByteArray(TwoMates) << "a.pgn"
+                                          << "mates1"
+                                          << "second answer";
+        QTest::newRow("illegal move")
+            << QByteArray("[SetUp \"1\"]\n[FEN \"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\"]\n\n1. Rb8# 1-0\n") << "a.pgn"
+            << "mates1"
+            << "illegal";
+        QTest::newRow("unreadable move") << QByteArray("6k1/5ppp/8/8/8/8/8/R5K1 w - - bm Zz9;\n") << "a.epd"
+                                         << "mates1"
+                                         << "not a move";
+        QTest::newRow("epd single answer") << QByteArray("6k1/5ppp/8/8/8/8/8/R5K1 w - - bm Ra8#;\n") << "a.epd"
+                                           << "mates1"
+                                           << "accepted";
+        QTest::newRow("csv with its first move played")
+            << QByteArray("PuzzleId,FEN,Moves\nab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8\n")
+            << "a.csv"
+            << "mates1"
+            << "accepted";
+        QTest::newRow("not winning") << QByteArray("4k3/8/8/8/8/8/8/4K3 w - - bm Kd2;\n") << "a.epd"
+                                     << "WTactic1"
+                                     << "not winning";
+        QTest::newRow("mate collection, no mate")
+            << QByteArray("8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - bm Qg4+;\n") << "a.epd"
+            << "mates1"
+            << "does not end in mate";
+        QTest::newRow("castling right the board cannot show")
+            << QByteArray("4k3/8/8/8/8/8/8/4K2R w - - bm Rh8+;\n") << "a.epd"
+            << "mates1"
+            << "castling right";
+        QTest::newRow("en passant right") << QByteArray("4k3/8/8/3pP3/8/8/8/4K3 w - d6 bm exd6;\n") << "a.epd"
+                                          << "WTactic1"
+                                          << "en passant";
+        QTest::newRow("under-promotion") << QByteArray("8/P6k/8/8/8/8/8/K7 w - - bm a8=N;\n") << "a.epd"
+                                         << "WTactic1"
+                                         << "under-promotion";
+        QTest::newRow("side not to move in check") << QByteArray("4k3/8/8/8/8/8/8/4R1K1 w - - bm Re7;\n") << "a.epd"
+                                                   << "mates1"
+                                                   << "not to move is in check";
+        QTest::newRow("the defence is not the strongest")
+            << QByteArray(
+                   "[FEN \"k7/1p1rr1pp/pR1p1p2/Q1pq4/P7/8/2P3PP/1R4K1 w - - 0 1\"]\n\n1. Rxa6+ Kb8 2. Ra8# 1-0\n")
+            << "a.pgn"
+            << "mates1"
+            << "defence is not the strongest";
+        QTest::newRow("Black side: a position of its own cannot be shown")
+            << QByteArray("PuzzleId,FEN,Moves\nab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8\n")
+            << "a.csv"
+            << "Najdorf1"
+            << "home squares";
+        QTest::newRow("already in the collection: book 1 stays, so book 2 cannot repeat it")
+            << QByteArray("5rk1/7p/8/6N1/8/8/1BB5/6K1 w - - bm Bxh7#;\n") << "a.epd"
+            << "mates1"
+            << "already in";
+    }
+    void provesEachPuzzle()
+    {
+        if (!haveEngine())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        QFETCH(QByteArray, text);
+        QFETCH(QString, fileName);
+        QFETCH(QString, collection);
+        QFETCH(QString, verdict);
+        const auto import = prove(text, fileName, collection, 2);
+        QCOMPARE(import->verdicts().size(), 1);
+        const PuzzleVerdict &v = import->verdicts().first();
+        if (verdict == QLatin1String("accepted"))
+            QVERIFY2(v.accepted, qPrintable(v.reason));
+        else
+            QVERIFY2(!v.accepted && v.reason.contains(verdict), qPrintable(v.reason));
+    }
+
+    // Only the chosen book changes; the backup holds the old records; a second import adds to the backup.
+    void writesOnlyTheChosenBook()
+    {
+        if (!haveEngine())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        const QByteArray before = readAll(path("mates1.txt"));
+        CollectionData old = CollectionData::parse(before);
+        const QByteArray text = QByteArray(MateInTwo).replace("mate in two", "a") + "\n" + TwoMates + "\n" +
+                                "[FEN \"r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1\"]\n\n1... Ra1# 0-1\n";
+        auto import = prove(text, "b.pgn", "mates1", 3);
+        QCOMPARE(import->acceptedCount(), 2);
+        QVERIFY(readAll(path("mates1.txt")) == before); // nothing before the answer
+        QCOMPARE(import->apply(), std::nullopt);
+
+        CollectionData now = CollectionData::parse(readAll(path("mates1.txt")));
+        QCOMPARE(now.grade, old.grade);
+        QVector<PuzzleRecord> oldBook3, newBook3;
+        QList<QByteArray> oldOthers, newOthers;
+        for (const PuzzleRecord &r : old.records)
+            r.bookNumber() == 3 ? oldBook3.append(r) : oldOthers.append(r.toLine());
+        for (const PuzzleRecord &r : now.records)
+            r.bookNumber() == 3 ? newBook3.append(r) : newOthers.append(r.toLine());
+        QCOMPARE(newOthers, oldOthers);
+        QCOMPARE(newBook3.size(), 2);
+        QCOMPARE(newBook3[0].puzzleNumber(), 1);
+        QCOMPARE(newBook3[1].puzzleNumber(), 2);
+        QCOMPARE(newBook3[0].status, 'x');
+        // Black to move, stored for White: the black rook and king became the user's, on rank 1.
+        QCOMPARE(newBook3[1].board.left(8), QByteArray("r*****c*"));
+        QCOMPARE(newBook3[1].moves.left(6), QByteArray("1181 0"));
+
+        QByteArray backup;
+        for (const PuzzleRecord &r : oldBook3)
+            backup += r.toLine() + "\r\n";
+        QCOMPARE(readAll(path("mates1.txt.bak")), backup);
+        // A second import never overwrites the backup: it adds the records it replaces.
+        auto again = prove(QByteArray(TwoMates) + "\n" + MateInTwo, "c.pgn", "mates1", 3);
+        QCOMPARE(again->apply(), std::nullopt);
+        QVERIFY(readAll(path("mates1.txt.bak")).startsWith(backup));
+        QCOMPARE(readAll(path("mates1.txt.bak")).size(), backup.size() + 2 * 650);
+    }
+
+    void cancelLeavesTheFileAlone()
+    {
+        if (!haveEngine())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        const QByteArray before = readAll(path("mates2.txt"));
+        writeFile(path("d.pgn"), QByteArray(MateInTwo) + "\n" + MateInTwo + "\n" + MateInTwo);
+        ImportRequest request{path("d.pgn"), QStringLiteral("mates2"), 1, Depth};
+        PuzzleImport import(request);
+        QCOMPARE(import.prepare(), std::nullopt);
+        QSignalSpy progress(&import, &PuzzleImport::progressed);
+        QSignalSpy done(&import, &PuzzleImport::finished);
+        import.start();
+        QVERIFY(progress.wait(60000));
+        import.cancel();
+        QVERIFY(done.count() == 1 || done.wait(10000));
+        QVERIFY(import.isCancelled());
+        QVERIFY(import.verdicts().size() < 3);
+        QVERIFY(import.apply().has_value());
+        QVERIFY(import.report().contains("Cancelled"));
+        QCOMPARE(readAll(path("mates2.txt")), before);
+        QVERIFY(!QFile::exists(path("mates2.txt.bak")));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("says");
+        const QString mate = QStringLiteral("m.pgn");
+        QTest::newRow("accepted, not written without --yes")
+            << QStringList{"--import", mate, "--into", "mates1", "--book", "4", "--depth", "10"} << 0 << false
+            << "add --yes";
+        QTest::newRow("accepted and written")
+            << QStringList{"--import", mate, "--into", "mates1", "--book", "all", "--depth", "10", "--yes"} << 0 << true
+            << "Written to mates1.txt (book 1)";
+        QTest::newRow("none accepted") << QStringList{"--import", "two.pgn", "--into", "mates1", "--book",
+                                                      "1",        "--depth", "10",     "--yes"}
+                                       << 1 << false << "0 of 1";
+        QTest::newRow("no such collection")
+            << QStringList{"--import", mate, "--into", "mates9", "--book", "1"} << 2 << false << "no collection";
+        QTest::newRow("book out of range")
+            << QStringList{"--import", mate, "--into", "mates1", "--book", "6"} << 2 << false << "1 to 5";
+        QTest::newRow("missing --book") << QStringList{"--import", mate, "--into", "mates1"} << 2 << false
+                                        << "all needed";
+        QTest::newRow("unreadable file") << QStringList{"--import", "nothing.pgn", "--into", "mates1", "--book", "1"}
+                                         << 2 << false << "no such file";
+        QTest::newRow("not a puzzle file")
+            << QStringList{"--import", "plain.txt", "--into", "mates1", "--book", "1"} << 2 << false << "not a PGN";
+    }
+    void commandLine()
+    {
+        if (!haveEngine())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(bool, written);
+        QFETCH(QString, says);
+        writeFile(path("m.pgn"), MateInTwo);
+        writeFile(path("two.pgn"), TwoMates);
+        writeFile(path("plain.txt"), "hello\n");
+        const QByteArray before = readAll(path("mates1.txt"));
+        QString outText, errText;
+        QTextStream out(&outText), err(&errText);
+        const int code = ImportCommand::run(QStringList{"brennolix"} + arguments, out, err);
+        QVERIFY2(code == exitCode, qPrintable(outText + errText));
+        QVERIFY2((outText + errText).contains(says, Qt::CaseInsensitive), qPrintable(outText + errText));
+        QCOMPARE(readAll(path("mates1.txt")) != before, written);
+    }
+
+    // The program killed while it proves: the collection is whole and unchanged.
+    void killedImportLeavesTheFileWhole()
+    {
+        if (!haveEngine())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        const QByteArray before = readAll(path("WTactic1.txt"));
+        QByteArray many;
+        for (int i = 0; i < 6; ++i)
+            many += QByteArray(MateInTwo) + "\n";
+        writeFile(path("k.pgn"), many);
+        QProcess program;
+        program.setWorkingDirectory(m_dir.path());
+        program.start(QStringLiteral(BRENNOLIX_PROGRAM),
+                      {"--import", "k.pgn", "--into", "WTactic1", "--book", "1", "--depth", "16", "--yes"});
+        QVERIFY(program.waitForStarted());
+        program.setReadChannel(QProcess::StandardError);
+        program.waitForReadyRead(30000); // the first progress line: proofs are under way
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(readAll(path("WTactic1.txt")), before);
+        CollectionData data;
+        QCOMPARE(CollectionIo::read(path("WTactic1.txt"), data), std::nullopt);
+        QCOMPARE(data.records.size(), 50);
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportTest)
+#include "tst_import.moc"
