@@ -1,9 +1,11 @@
 #include "DialogWiring.h"
 
+#include "ImportDialog.h"
 #include "MainWindow.h"
 #include "about/AboutBox.h"
 #include "core/Drill.h"
 #include "help/FeedbackFrame.h"
+#include "import/PuzzleImport.h"
 #include "options/OptionsDialog.h"
 #include "options/SpeedDialog.h"
 #include "printing/PrintBoard.h"
@@ -11,6 +13,7 @@
 
 #include <QEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -74,6 +77,31 @@ class DialogHost : public QObject {
         m_about->activateWindow();
     }
 
+    void importPuzzles()
+    {
+        if (auto missing = PuzzleImport::engineMissingMessage()) {
+            QMessageBox::information(&m_w, QStringLiteral("Brennolix"), *missing);
+            return;
+        }
+        const int before = m_w.activationCount();
+        Drill &d = m_w.drill();
+        ImportDialog dialog(d.s.GameName, &m_w);
+        dialog.exec();
+        // The collection just written opens at once, ready to train; its tables are read afresh.
+        if (const auto *entry = Catalogue::byCaption(captionOf(dialog.writtenCollection())))
+            d.catalogue.cmdSetBookClick(entry->index);
+        m_w.activateAfterDialog(before);
+    }
+
+    static QString captionOf(const QString &gameName)
+    {
+        for (int i = 0; i < Catalogue::Count; ++i) {
+            if (QLatin1String(Catalogue::entries()[i].gameName) == gameName)
+                return QString::fromLatin1(Catalogue::entries()[i].caption);
+        }
+        return {};
+    }
+
     void save()
     {
         if (m_w.drill().recorder.cmdSaveClick())
@@ -117,6 +145,7 @@ void wireDialogs(MainWindow &window)
     connectItem("mnuHelp", [&window] { showHelpReminder(&window); });
     connectItem("mnuFeedBack", [host] { host->feedback(); });
     connectItem("mnuAbout", [host] { host->about(); });
+    connectItem("mnuImport", [host] { host->importPuzzles(); });
 
     const MainControls &c = window.controls();
     Drill &d = window.drill();

@@ -95,12 +95,14 @@ void MainWindow::createMenus()
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuEdit"));
     file->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
+    QAction *import = file->addAction(QStringLiteral("&Import puzzles..."));
+    import->setObjectName(QStringLiteral("mnuImport"));
     QAction *exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     const std::pair<const char *, const char *> items[] = {
-        {"mnuPrint", "&Print"}, {"mnuSpeed", "&Speed"}, {"mnuOptions", "&Options"}, {"mnuSound", "S&ound"},
+        {"mnuPrint", "&Print"}, {"mnuSpeed", "&Speed"}, {"mnuOptions", "&Options"},   {"mnuSound", "S&ound"},
         {"mnuReset", "&Reset"}, {"mnuHelp", "&Help"},   {"mnuFeedBack", "F&eedBack"}, {"mnuAbout", "&About"},
     };
     for (const auto &[name, caption] : items) {

@@ -1,0 +1,180 @@
+#include "ImportDialog.h"
+
+#include "collections/Catalogue.h"
+#include "import/PuzzleImport.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+const QString Title = QStringLiteral("Brennolix");
+}
+
+ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowTitle(QStringLiteral("Import puzzles"));
+    m_file = new QLineEdit(this);
+    m_file->setObjectName(QStringLiteral("txtImportFile"));
+    m_browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_browse->setObjectName(QStringLiteral("cmdImportBrowse"));
+    m_collection = new QComboBox(this);
+    m_collection->setObjectName(QStringLiteral("cboImportCollection"));
+    for (int i = 0; i < Catalogue::Count; ++i) {
+        const CatalogueEntry &e = Catalogue::entries()[i];
+        m_collection->addItem(QString::fromLatin1(e.caption), QString::fromLatin1(e.gameName));
+        if (currentCollection == QLatin1String(e.gameName))
+            m_collection->setCurrentIndex(i);
+    }
+    m_book = new QComboBox(this);
+    m_book->setObjectName(QStringLiteral("cboImportBook"));
+    for (int b = 1; b <= 5; ++b)
+        m_book->addItem(QString::number(b), b);
+    m_book->addItem(QStringLiteral("All five"), 0);
+    m_depth = new QSpinBox(this);
+    m_depth->setObjectName(QStringLiteral("txtImportDepth"));
+    m_depth->setRange(1, 60);
+    m_depth->setValue(18);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgImport"));
+    m_progress->setValue(0);
+    m_report = new QPlainTextEdit(this);
+    m_report->setObjectName(QStringLiteral("txtImportReport"));
+    m_report->setReadOnly(true);
+    m_report->setAccessibleName(QStringLiteral("Import report"));
+    m_report->setPlaceholderText(QStringLiteral("PGN (with [FEN]), EPD (bm, pv) or a puzzle CSV (PuzzleId,FEN,Moves). "
+                                                "Every puzzle is proven by Stockfish before it is offered."));
+    m_start = new QPushButton(QStringLiteral("&Start"), this);
+    m_start->setObjectName(QStringLiteral("cmdImportStart"));
+    m_start->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cmdImportCancel"));
+
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(m_browse);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&File:"), fileRow);
+    form->addRow(QStringLiteral("C&ollection:"), m_collection);
+    form->addRow(QStringLiteral("B&ook:"), m_book);
+    form->addRow(QStringLiteral("Engine &depth:"), m_depth);
+    static_cast<QLabel *>(form->labelForField(fileRow))->setBuddy(m_file);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_progress, 1);
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_report, 1);
+    layout->addLayout(buttons);
+    resize(560, 420);
+
+    connect(m_browse, &QPushButton::clicked, this, &ImportDialog::browse);
+    connect(m_start, &QPushButton::clicked, this, &ImportDialog::startImport);
+    connect(m_cancel, &QPushButton::clicked, this, &ImportDialog::reject);
+}
+
+ImportDialog::~ImportDialog()
+{
+    if (m_import)
+        m_import->cancel();
+}
+
+void ImportDialog::browse()
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Import puzzles"), m_file->text(),
+                                                        QStringLiteral("Puzzles (*.pgn *.epd *.csv);;All files (*)"));
+    if (!chosen.isEmpty())
+        m_file->setText(chosen);
+}
+
+void ImportDialog::setRunning(bool running)
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_file), static_cast<QWidget *>(m_browse), static_cast<QWidget *>(m_collection),
+          static_cast<QWidget *>(m_book), static_cast<QWidget *>(m_depth), static_cast<QWidget *>(m_start)})
+        w->setEnabled(!running);
+    m_cancel->setText(running ? QStringLiteral("&Cancel") : QStringLiteral("&Close"));
+}
+
+void ImportDialog::startImport()
+{
+    ImportRequest request;
+    request.puzzleFile = m_file->text().trimmed();
+    request.collection = m_collection->currentData().toString();
+    request.book = m_book->currentData().toInt();
+    request.depth = m_depth->value();
+    auto *import = new PuzzleImport(request, this);
+    if (auto error = import->prepare()) {
+        delete import;
+        QMessageBox::warning(this, Title, *error);
+        return;
+    }
+    m_import = import;
+    m_report->clear();
+    m_progress->setRange(0, import->total());
+    m_progress->setValue(0);
+    setRunning(true);
+    connect(import, &PuzzleImport::progressed, this, [this](int done, int total) {
+        m_progress->setValue(done);
+        m_report->setPlainText(QStringLiteral("Proving %1 of %2 puzzles...").arg(done + (done < total)).arg(total));
+    });
+    connect(import, &PuzzleImport::finished, this, &ImportDialog::finishImport);
+    m_report->setPlainText(QStringLiteral("Proving 1 of %1 puzzles...").arg(import->total()));
+    import->start();
+}
+
+void ImportDialog::finishImport()
+{
+    PuzzleImport *import = m_import;
+    setRunning(false);
+    QString report = import->report();
+    m_report->setPlainText(report);
+    if (!import->isCancelled() && import->acceptedCount() > 0) {
+        QStringList books;
+        for (int b : import->booksReplaced())
+            books << QString::number(b);
+        const QString collection = QString::fromLatin1(import->collectionEntry()->caption);
+        const QString question =
+            QStringLiteral("Replace book %1 of %2 with the %3 accepted puzzles?\n\nThe records they replace are "
+                           "added to %4 first.")
+                .arg(books.join(QStringLiteral(", ")), collection)
+                .arg(import->acceptedCount())
+                .arg(import->backupFile());
+        if (QMessageBox::question(this, Title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+            QMessageBox::Yes) {
+            if (auto error = import->apply()) {
+                QMessageBox::warning(this, Title, *error);
+                report += QStringLiteral("\nNothing was written.");
+            } else {
+                m_written = QString::fromLatin1(import->collectionEntry()->gameName);
+                report += QStringLiteral("\nWritten to %1; the records replaced were added to %2.")
+                              .arg(import->collectionFile(), import->backupFile());
+            }
+        } else {
+            report += QStringLiteral("\nNothing was written.");
+        }
+        m_report->setPlainText(report);
+    }
+    import->deleteLater();
+}
+
+void ImportDialog::reject()
+{
+    // Cancel while the proofs run stops them; the dialog stays to show the report.
+    if (m_import && !m_start->isEnabled()) {
+        m_import->cancel();
+        return;
+    }
+    QDialog::reject();
+}

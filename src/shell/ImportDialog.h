@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class PuzzleImport;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+// "Import puzzles": a file, a collection, a book and a depth; the proofs run in
+// the engine's process while the window stays live (progress, Cancel), the
+// report lists every puzzle, and only a Yes writes the accepted ones.
+class ImportDialog : public QDialog {
+    Q_OBJECT
+  public:
+    ImportDialog(const QString &currentCollection, QWidget *parent = nullptr);
+    ~ImportDialog() override;
+
+    // The collection written to, or empty when nothing was written.
+    QString writtenCollection() const { return m_written; }
+
+  protected:
+    void reject() override;
+
+  private:
+    void browse();
+    void startImport();
+    void finishImport();
+    void setRunning(bool running);
+
+    QLineEdit *m_file;
+    QPushButton *m_browse;
+    QComboBox *m_collection;
+    QComboBox *m_book;
+    QSpinBox *m_depth;
+    QProgressBar *m_progress;
+    QPlainTextEdit *m_report;
+    QPushButton *m_start;
+    QPushButton *m_cancel;
+    QPointer<PuzzleImport> m_import;
+    QString m_written;
+};

@@ -1,0 +1,121 @@
+#include "ImportDialog.h"
+#include "import/UciEngine.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const char *const Puzzles = "[FEN \"8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1\"]\n\n1. Qg4+ Re2 2. Qa4# 1-0\n\n"
+                            "[FEN \"6k1/5ppp/8/8/8/8/8/RR4K1 w - - 0 1\"]\n\n1. Ra8# 1-0\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class ImportDialogTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_old;
+
+    // Answers the next question box with the button given, whenever it comes.
+    void answerNextQuestion(QMessageBox::StandardButton answer, bool *asked)
+    {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, answer, asked] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (box && box->isVisible()) {
+                    *asked = true;
+                    box->button(answer)->click();
+                    timer->deleteLater();
+                    return;
+                }
+            }
+        });
+        timer->start(20);
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        m_old = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        QFile::copy(QStringLiteral(BRENNOLIX_COLLECTIONS "/mates1.txt"), m_dir.filePath("mates1.txt"));
+        QFile::setPermissions(m_dir.filePath("mates1.txt"), QFile::ReadOwner | QFile::WriteOwner);
+        QFile f(m_dir.filePath("p.pgn"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Puzzles);
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_old); }
+
+    // "No" writes nothing; "Yes" replaces the book and names the collection for reopening.
+    void answerDecides_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void answerDecides()
+    {
+        if (UciEngine::findStockfish().isEmpty())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        QFETCH(bool, yes);
+        const QByteArray before = readAll(m_dir.filePath("mates1.txt"));
+        ImportDialog dialog(QStringLiteral("mates1"));
+        dialog.show();
+        dialog.findChild<QLineEdit *>("txtImportFile")->setText(m_dir.filePath("p.pgn"));
+        dialog.findChild<QComboBox *>("cboImportBook")->setCurrentIndex(4); // book 5
+        dialog.findChild<QSpinBox *>("txtImportDepth")->setValue(10);
+        bool asked = false;
+        answerNextQuestion(yes ? QMessageBox::Yes : QMessageBox::No, &asked);
+        dialog.findChild<QPushButton *>("cmdImportStart")->click();
+        auto *report = dialog.findChild<QPlainTextEdit *>("txtImportReport");
+        QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains(yes ? "Written to" : "Nothing was written"), 60000);
+        QVERIFY(asked);
+        QVERIFY(report->toPlainText().contains("refused: move 1 (Ra8#): a second answer"));
+        if (yes) {
+            QCOMPARE(dialog.writtenCollection(), QStringLiteral("mates1"));
+            QVERIFY(readAll(m_dir.filePath("mates1.txt")) != before);
+            QVERIFY(QFile::exists(m_dir.filePath("mates1.txt.bak")));
+        } else {
+            QCOMPARE(dialog.writtenCollection(), QString());
+            QCOMPARE(readAll(m_dir.filePath("mates1.txt")), before);
+        }
+    }
+
+    void cancelStopsTheProofs()
+    {
+        if (UciEngine::findStockfish().isEmpty())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        const QByteArray before = readAll(m_dir.filePath("mates1.txt"));
+        ImportDialog dialog(QStringLiteral("mates1"));
+        dialog.show();
+        dialog.findChild<QLineEdit *>("txtImportFile")->setText(m_dir.filePath("p.pgn"));
+        dialog.findChild<QSpinBox *>("txtImportDepth")->setValue(30);
+        dialog.findChild<QPushButton *>("cmdImportStart")->click();
+        auto *cancel = dialog.findChild<QPushButton *>("cmdImportCancel");
+        QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+        cancel->click();
+        auto *report = dialog.findChild<QPlainTextEdit *>("txtImportReport");
+        QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains("Cancelled"), 10000);
+        QVERIFY(dialog.isVisible()); // the report stays to be read
+        QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+        QCOMPARE(readAll(m_dir.filePath("mates1.txt")), before);
+    }
+};
+
+QTEST_MAIN(ImportDialogTest)
+#include "tst_import_dialog.moc"
