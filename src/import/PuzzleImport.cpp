@@ -86,6 +86,19 @@ void PuzzleImport::proveNext()
         Q_EMIT finished();
         return;
     }
+    // A long file need not be proven past what the books can hold.
+    const int capacity = m_request.book == 0 ? 5 * PuzzlesPerBook : PuzzlesPerBook;
+    if (acceptedCount() >= capacity) {
+        for (qsizetype i = m_verdicts.size(); i < m_inputs.size(); ++i) {
+            PuzzleVerdict rest;
+            rest.number = m_inputs[i].number;
+            rest.label = m_inputs[i].label;
+            rest.reason = QStringLiteral("not proven: the books chosen are already full");
+            m_verdicts.append(rest);
+        }
+        Q_EMIT progressed(total(), total());
+        return proveNext();
+    }
     if (!m_engine->running())
         m_engine->start(); // after an engine that died on the previous puzzle
     const PuzzleInput &input = m_inputs.at(m_verdicts.size());

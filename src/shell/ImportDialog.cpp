@@ -65,8 +65,8 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     fileRow->addWidget(m_browse);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&File:"), fileRow);
-    form->addRow(QStringLiteral("C&ollection:"), m_collection);
-    form->addRow(QStringLiteral("B&ook:"), m_book);
+    form->addRow(QStringLiteral("Co&llection:"), m_collection);
+    form->addRow(QStringLiteral("Boo&k:"), m_book);
     form->addRow(QStringLiteral("Engine &depth:"), m_depth);
     static_cast<QLabel *>(form->labelForField(fileRow))->setBuddy(m_file);
     auto *buttons = new QHBoxLayout;
