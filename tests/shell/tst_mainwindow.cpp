@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -105,6 +106,10 @@ private Q_SLOTS:
         QCOMPARE(menus, (QStringList{"mnuEdit=&File", "mnuPrint=&Print", "mnuSpeed=&Speed", "mnuOptions=&Options",
                                      "mnuSound=S&ound", "mnuReset=&Reset", "mnuHelp=&Help", "mnuFeedBack=F&eedBack",
                                      "mnuAbout=&About"}));
+        QStringList fileItems;
+        for (QAction *a : s.window->menuBar()->actions().first()->menu()->actions())
+            fileItems << a->objectName() + "=" + a->text();
+        QCOMPARE(fileItems, (QStringList{"mnuImport=&Import puzzles...", "mnuExit=&Exit"}));
         QCOMPARE(s.find<QGroupBox>("frmTitle")->title(), QString("Mates1"));
         QCOMPARE(s.text("lblStatus"), QString("Go"));
         QVERIFY(s.find<TalkLabel>("lblTalk")->text().endsWith("<- Click on the Show me button to see the answer.\r"));
