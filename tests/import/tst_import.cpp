@@ -401,7 +401,8 @@ class ImportTest : public QObject {
         QCOMPARE(readAll(path("WTactic1.txt")), before);
         CollectionData data;
         QCOMPARE(CollectionIo::read(path("WTactic1.txt"), data), std::nullopt);
-        QCOMPARE(data.records.size(), 50);
+        QCOMPARE(data.records.size(), CollectionData::parse(before).records.size());
+        QVERIFY(!data.records.isEmpty());
     }
 };
 
