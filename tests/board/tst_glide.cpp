@@ -199,8 +199,8 @@ class TestGlide : public QObject {
         QFETCH(float, used);
         DrillFixture f(false);
         f.settings->save(QStringLiteral("Startup"), QStringLiteral("speed"), stored);
-        f.write("mates1.txt", TestCollection::file({TestCollection::record(1, 1, TestCollection::castlingBoard(),
-                                                                           {"1517", "8584"})}));
+        f.write("mates1.txt", TestCollection::file(
+                                  {TestCollection::record(1, 1, TestCollection::castlingBoard(), {"1517", "8584"})}));
         f.drill->load();
         QCOMPARE(f.s().DragSpeed, used);
         QCOMPARE(f.s().Pausetime, used);

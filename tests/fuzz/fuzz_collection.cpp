@@ -84,8 +84,9 @@ void checkWrittenBack(const QList<QByteArray> &before, const QByteArray &written
 void checkStatusChange(const QByteArray &bytes, const QList<QByteArray> &before, int book, int puzzle, char mark)
 {
     // In memory where the system has it: a rewrite syncs the file to the disk.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_collection-XXXXXX")
-                                                                        : QDir::tempPath() + QStringLiteral("/fuzz_collection-XXXXXX"));
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/fuzz_collection-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/fuzz_collection-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("c.txt"));
     {
         QFile f(path);

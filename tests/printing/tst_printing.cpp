@@ -11,9 +11,9 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <sys/mount.h>
