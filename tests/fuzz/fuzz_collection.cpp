@@ -5,7 +5,8 @@
 //    back byte for byte; a puzzle comes back in its 648-character form, its first
 //    598 characters and its status unchanged;
 //  - a status change through the tables and a real file alters only the status
-//    column of the puzzles it names; a file with no puzzle is never rewritten.
+//    column of the puzzles it names; a file with no puzzle is never rewritten;
+//  - the recorder's append leaves every byte before its line.
 // Lines are compared without their ends: the writer ends every line with CR LF.
 #include "collections/CollectionTables.h"
 #include "platform/TextNumber.h"
@@ -81,13 +82,19 @@ void checkWrittenBack(const QList<QByteArray> &before, const QByteArray &written
     }
 }
 
-void checkStatusChange(const QByteArray &bytes, const QList<QByteArray> &before, int book, int puzzle, char mark)
+// The file the tables read and write, in a folder of its own for this run.
+QString scratchFile()
 {
     // In memory where the system has it: a rewrite syncs the file to the disk.
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
                                  ? QStringLiteral("/dev/shm/fuzz_collection-XXXXXX")
                                  : QDir::tempPath() + QStringLiteral("/fuzz_collection-XXXXXX"));
-    const QString path = dir.filePath(QStringLiteral("c.txt"));
+    return dir.filePath(QStringLiteral("c.txt"));
+}
+
+void checkStatusChange(const QByteArray &bytes, const QList<QByteArray> &before, int book, int puzzle, char mark)
+{
+    const QString path = scratchFile();
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
@@ -127,6 +134,18 @@ void checkStatusChange(const QByteArray &bytes, const QList<QByteArray> &before,
             fail(named ? "a puzzle did not get its new status, or more changed" : "a puzzle not named changed", i);
     }
 }
+// The recorder's append adds its line as a line of its own and leaves every byte before it.
+void checkAppend()
+{
+    const QString path = scratchFile();
+    const QByteArray old = readFile(path);
+    const QByteArray line = "1          2          " + QByteArray(64, '*') + "1517 0" + QByteArray(600, ' ') + "x";
+    if (const auto error = CollectionIo::append(path, line))
+        fail(qPrintable(*error), 0);
+    const QByteArray separator = old.isEmpty() || old.endsWith('\n') ? QByteArray() : QByteArray("\r\n");
+    if (readFile(path) != old + separator + line + "\r\n")
+        fail("the append changed the file before its line", 0);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -141,5 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int puzzle = int(pick / 5 % 10) + 1;
     const char mark = " xX"[pick / 50 % 3];
     checkStatusChange(bytes, before, book, puzzle, mark);
+    checkAppend();
     return 0;
 }
