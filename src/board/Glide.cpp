@@ -120,7 +120,11 @@ void Glide::FloatPiece()
 
 void Glide::GetDragSpeed()
 {
-    m_d.s.DragSpeed = float(textToNumber(m_d.settings.speedText()));
+    // A pause the dialogs cannot give (1e30 holds the first glide for ever; a
+    // negative or infinite one makes no sense) was not stored by us: measure again.
+    const double stored = textToNumber(m_d.settings.speedText());
+    const bool usable = std::isfinite(stored) && stored >= 0.0 && stored <= LongestPause;
+    m_d.s.DragSpeed = usable ? float(stored) : 0.0f;
     m_d.s.Pausetime = m_d.s.DragSpeed;
 }
 

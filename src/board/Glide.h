@@ -16,6 +16,9 @@ class Glide {
     explicit Glide(Drill &drill);
 
     static constexpr int PathSize = 1001;
+    // The longest pause a frame may have, in seconds: the Options dialogs go no
+    // higher, and a stored speed beyond it (or below 0, or no number) is not used.
+    static constexpr double LongestPause = 1.0;
     std::array<qint16, PathSize> PathX{};
     std::array<qint16, PathSize> PathY{};
     qint16 PathCount = 0;
@@ -32,6 +35,8 @@ class Glide {
     void getnew(qint16 x1, qint16 y1, qint16 x2, qint16 y2);
     void CopyPieceToClip(QChar chrPiece);
     void FloatPiece();
+    // Reads "speed"; a text outside 0..LongestPause reads like a missing one (0), so
+    // the next activation measures the speed again.
     void GetDragSpeed();
     // Finds the pause per frame that makes a rook's glide along the top row last half a second,
     // from the measured cost of one glide's frames.

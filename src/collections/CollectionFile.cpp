@@ -16,99 +16,103 @@ QByteArray fixedWidth(const QByteArray &text, int width)
     return out;
 }
 
-int PuzzleRecord::bookNumber() const
+PuzzleRecord PuzzleRecord::within(const QByteArray &text, qsizetype at, qsizetype size)
 {
-    return textToInt(QString::fromLatin1(book));
-}
-int PuzzleRecord::puzzleNumber() const
-{
-    return textToInt(QString::fromLatin1(puzzle));
-}
-
-bool PuzzleRecord::inRange() const
-{
-    if (unusable)
-        return false;
-    const int b = bookNumber(), p = puzzleNumber();
-    return b >= 1 && b <= 5 && p >= 1 && p <= 10;
+    PuzzleRecord record;
+    record.m_text = text;
+    record.m_at = at;
+    record.m_size = size;
+    if (size < MinimumLine) {
+        record.unusable = true;
+        return record;
+    }
+    const char *line = text.constData() + at;
+    record.m_book = textToInt(QString::fromLatin1(line, BookWidth));
+    record.m_puzzle = textToInt(QString::fromLatin1(line + BookWidth, PuzzleWidth));
+    record.m_inRange = record.m_book >= 1 && record.m_book <= 5 && record.m_puzzle >= 1 && record.m_puzzle <= 10;
+    record.status = line[MinimumLine - 1];
+    return record;
 }
 
 PuzzleRecord PuzzleRecord::blank()
 {
-    PuzzleRecord record;
-    record.book = QByteArray(BookWidth, ' ');
-    record.puzzle = QByteArray(PuzzleWidth, ' ');
-    record.board = QByteArray(BoardWidth, ' ');
-    record.moves = QByteArray(MovesWidth, ' ');
-    return record;
+    return within(QByteArray(MinimumLine, ' '), 0, MinimumLine);
 }
 
-PuzzleRecord PuzzleRecord::fromLine(const QByteArray &line)
+PuzzleRecord PuzzleRecord::compacted() const
 {
-    PuzzleRecord record;
-    record.rawLine = line;
-    if (line.size() < MinimumLine) {
-        record.unusable = true;
-        return record;
+    PuzzleRecord copy = *this;
+    copy.m_text = rawLine();
+    copy.m_at = 0;
+    return copy;
+}
+
+void PuzzleRecord::appendLineTo(QByteArray &out) const
+{
+    if (!inRange()) {
+        out.append(m_text.constData() + m_at, m_size);
+        return;
     }
-    int at = 0;
-    record.book = line.mid(at, BookWidth);
-    at += BookWidth;
-    record.puzzle = line.mid(at, PuzzleWidth);
-    at += PuzzleWidth;
-    record.board = line.mid(at, BoardWidth);
-    at += BoardWidth;
-    record.moves = line.mid(at, MovesWidth);
-    at += MovesWidth;
-    record.status = line.at(at);
-    return record;
+    out.append(m_text.constData() + m_at, MinimumLine - 1);
+    out += status;
+    out.append(StatusWidth - 1, ' ');
 }
 
 QByteArray PuzzleRecord::toLine() const
 {
-    if (!inRange())
-        return rawLine;
     QByteArray line;
-    line.reserve(LineWidth);
-    line += fixedWidth(book, BookWidth);
-    line += fixedWidth(puzzle, PuzzleWidth);
-    line += fixedWidth(board, BoardWidth);
-    line += fixedWidth(moves, MovesWidth);
-    line += status;
-    line += QByteArray(StatusWidth - 1, ' ');
+    line.reserve(lineSize());
+    appendLineTo(line);
     return line;
 }
 
-CollectionData CollectionData::parse(const QByteArray &bytes)
+CollectionData CollectionData::parse(QByteArray bytes)
 {
     CollectionData data;
-    QList<QByteArray> lines = bytes.split('\n');
-    // A final line end leaves one empty piece behind: that is not a line of its own.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    if (lines.isEmpty()) {
+    if (bytes.isEmpty()) {
         data.grade.clear(); // an empty file has an empty grade line, written back as such
         return data;
     }
-    data.grade = lines.takeFirst();
-    data.records.reserve(lines.size());
-    for (const QByteArray &line : std::as_const(lines))
-        data.records.append(PuzzleRecord::fromLine(line));
+    const qsizetype size = bytes.size();
+    // The end of the line starting at `from` (before its CR LF or LF), and where the next one starts.
+    const auto lineEnd = [&bytes, size](qsizetype from, qsizetype &next) {
+        qsizetype end = bytes.indexOf('\n', from);
+        next = end < 0 ? size : end + 1;
+        if (end < 0)
+            end = size;
+        if (end > from && bytes.at(end - 1) == '\r')
+            --end;
+        return end;
+    };
+    qsizetype next = 0;
+    const qsizetype gradeSize = lineEnd(0, next);
+    // A final line end is no line of its own.
+    data.records.reserve(bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1) - 1);
+    while (next < size) {
+        const qsizetype from = next;
+        const qsizetype end = lineEnd(from, next);
+        data.records.append(PuzzleRecord::within(bytes, from, end - from));
+    }
+    if (data.records.isEmpty()) {
+        bytes.truncate(gradeSize); // a file of one line: the grade keeps the bytes, uncopied
+        data.grade = std::move(bytes);
+    } else {
+        data.grade = bytes.left(gradeSize);
+    }
     return data;
 }
 
 QByteArray CollectionData::serialize() const
 {
+    qsizetype total = grade.size() + 2;
+    for (const PuzzleRecord &record : records)
+        total += record.lineSize() + 2;
     QByteArray out;
-    out.reserve((records.size() + 1) * (PuzzleRecord::LineWidth + 2));
+    out.reserve(total);
     out += grade;
     out += "\r\n";
     for (const PuzzleRecord &record : records) {
-        out += record.toLine();
+        record.appendLineTo(out);
         out += "\r\n";
     }
     return out;
@@ -168,10 +172,11 @@ std::optional<QString> CollectionIo::read(const QString &path, CollectionData &o
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open the collection \"%1\": %2").arg(path, file.errorString());
     const FileIdentity origin = FileIdentity::of(path);
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("Cannot read the collection \"%1\": %2").arg(path, file.errorString());
-    out = CollectionData::parse(bytes);
+    file.close();
+    out = CollectionData::parse(std::move(bytes));
     out.origin = origin;
     return std::nullopt;
 }

@@ -8,7 +8,21 @@
 // One line of a collection file: book, puzzle, 64 board cells, the 512-character
 // move field and the status, at their fixed widths. A line too short to hold a
 // record is kept as it stands (unusable) so that no rewrite ever loses it.
+//
+// A record holds no copy of its line: it points into the bytes of the file as
+// read, which all records of one read share. A file of many short lines so costs
+// its own bytes and a few dozen bytes a line, whatever the lines hold.
 struct PuzzleRecord {
+  private:
+    // First, so that the small members below pack behind them: 56 bytes a record.
+    QByteArray m_text; // shared: the file as read, or this line alone
+    qsizetype m_at = 0;
+    qsizetype m_size = 0;
+    int m_book = 0;
+    int m_puzzle = 0;
+    bool m_inRange = false;
+
+  public:
     static constexpr int BookWidth = 11;
     static constexpr int PuzzleWidth = 11;
     static constexpr int BoardWidth = 64;
@@ -17,28 +31,40 @@ struct PuzzleRecord {
     static constexpr int MinimumLine = BookWidth + PuzzleWidth + BoardWidth + MovesWidth + 1; // 599
     static constexpr int LineWidth = MinimumLine + StatusWidth - 1;                           // 648
 
-    // Empty until read (blank when written): a file of many short lines costs
-    // no more than its own bytes.
-    QByteArray book;
-    QByteArray puzzle;
-    QByteArray board;
-    QByteArray moves;
     char status = ' ';
-
     bool unusable = false; // too short to hold a record
-    QByteArray rawLine;    // the line as read
 
-    int bookNumber() const;
-    int puzzleNumber() const;
+    // The fields at their fixed widths; empty for an unusable line.
+    QByteArray book() const { return field(0, BookWidth); }
+    QByteArray puzzle() const { return field(BookWidth, PuzzleWidth); }
+    QByteArray board() const { return field(BookWidth + PuzzleWidth, BoardWidth); }
+    QByteArray moves() const { return field(BookWidth + PuzzleWidth + BoardWidth, MovesWidth); }
+    // The line as read, without its line end.
+    QByteArray rawLine() const { return QByteArray(m_text.constData() + m_at, m_size); }
+
+    int bookNumber() const { return m_book; }
+    int puzzleNumber() const { return m_puzzle; }
     // Book 1-5 and puzzle 1-10: the only records that can be shown and scored.
-    bool inRange() const;
+    bool inRange() const { return m_inRange; }
     // The record as written back: a puzzle (inRange) in its 648-character form;
     // any other line exactly as it was read, whatever its length.
     QByteArray toLine() const;
+    void appendLineTo(QByteArray &out) const;
+    qsizetype lineSize() const { return inRange() ? LineWidth : m_size; }
 
-    static PuzzleRecord fromLine(const QByteArray &line);
+    // The line of `size` bytes at `at` in text, which the record shares.
+    static PuzzleRecord within(const QByteArray &text, qsizetype at, qsizetype size);
+    static PuzzleRecord fromLine(const QByteArray &line) { return within(line, 0, line.size()); }
     // A record of spaces, as an empty slot of a book reads.
     static PuzzleRecord blank();
+    // The same record holding only its own line, so that keeping it does not keep the whole file.
+    PuzzleRecord compacted() const;
+
+  private:
+    QByteArray field(int at, int width) const
+    {
+        return unusable ? QByteArray() : QByteArray(m_text.constData() + m_at + at, width);
+    }
 };
 
 // Which file on disk a collection was read from (device and inode, after links
@@ -59,7 +85,8 @@ struct CollectionData {
     FileIdentity origin; // set by CollectionIo::read
 
     // Lines may end in CR LF or LF alone; a missing final line end is accepted.
-    static CollectionData parse(const QByteArray &bytes);
+    // The records share the bytes (pass them moved to spare a copy of a big grade line).
+    static CollectionData parse(QByteArray bytes);
     // Grade line and every record, each followed by CR LF.
     QByteArray serialize() const;
 };

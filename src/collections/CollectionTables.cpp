@@ -56,7 +56,7 @@ std::optional<QString> CollectionTables::LoadBookArray(const QString &GameToLoad
         // Records that cannot be shown stay in the file but never become puzzles.
         if (!record.inRange() || record.bookNumber() != book)
             continue;
-        BookPuzzles.append(record);
+        BookPuzzles.append(record.compacted()); // not the whole file for a book's records
         ++BookFill;
     }
     return std::nullopt;
@@ -64,6 +64,8 @@ std::optional<QString> CollectionTables::LoadBookArray(const QString &GameToLoad
 
 std::optional<QString> CollectionTables::LoadScores(QByteArray &grade)
 {
+    // A failed read forgets the old records anyway: let them go before the new ones come.
+    FileRecords = CollectionData();
     CollectionData data;
     if (auto error = CollectionIo::read(CollectionFile, data)) {
         forgetRecords();

@@ -37,8 +37,7 @@ void Navigator::LoadBookRS()
     m_d.reportReadResult(error);
     if (error)
         return;
-    m_d.s.GradeText = QString::fromLatin1(grade);
-    m_d.scores.showGrade();
+    m_d.scores.setGrade(grade);
 }
 
 void Navigator::SetGame()
@@ -72,11 +71,11 @@ void Navigator::LoadChess()
     const PuzzleRecord &record = m_d.tables.bookPuzzle(s.PuzzleNo);
     m_d.scores.startAttempt(storedStatus());
 
-    const QString buffer = QString::fromLatin1(record.moves).leftJustified(600, QLatin1Char(' '));
+    const QString buffer = QString::fromLatin1(record.moves()).leftJustified(600, QLatin1Char(' '));
     for (int i = 1; i <= DrillState::MoveListSize; ++i)
         s.MoveList[i] = buffer.mid(5 * i - 5, 4).leftJustified(5, QLatin1Char(' '));
 
-    const QString board = QString::fromLatin1(record.board).trimmed();
+    const QString board = QString::fromLatin1(record.board()).trimmed();
     for (int r = 1; r <= 8; ++r) {
         for (int f = 1; f <= 8; ++f) {
             const int at = 8 * (r - 1) + f - 1;
@@ -155,8 +154,7 @@ void Navigator::CheckForAllDone()
                 LoadBookRS();
                 return;
             }
-            m_d.s.GradeText = QString::fromLatin1(grade);
-            m_d.scores.showGrade();
+            m_d.scores.setGrade(grade);
             m_d.s.MoveIndex = 0;
             return;
         }

@@ -1,9 +1,10 @@
 #include "SpeedText.h"
 
+#include "board/Glide.h"
 #include "platform/TextNumber.h"
 
 #include <QLocale>
-#include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 namespace SpeedText {
@@ -12,7 +13,8 @@ std::optional<double> read(const QString &text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value) || value < 0.0 || value > double(FLT_MAX))
+    // Above the longest pause a glide would all but stop (1e30 never ends): not a speed.
+    if (!ok || !std::isfinite(value) || value < 0.0 || value > Glide::LongestPause)
         return std::nullopt;
     return value == 0.0 ? 0.0 : value; // no "-0"
 }
@@ -77,7 +79,7 @@ QString faster(const QString &text, float current)
 
 QString slower(const QString &text, float current)
 {
-    return fromSum(start(text, current) + Step);
+    return fromSum(std::min(start(text, current) + Step, Glide::LongestPause));
 }
 
 float closing(const QString &text, float current)

@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-// The text of the drag-speed box. Only a plain number of zero or more counts;
+// The text of the drag-speed box. Only a plain number from zero to the longest
+// pause a glide takes (Glide::LongestPause) counts;
 // anything else leaves the speed as it was. Numbers are shown in plain decimal
 // form, never with an exponent, and always read back as the same value.
 namespace SpeedText {

@@ -1,5 +1,6 @@
 #include "PrintPreview.h"
 
+#include "BitmapFile.h"
 #include "PrintBoard.h"
 #include "options/DialogFont.h"
 #include "shell/MainWindowLayout.h"
@@ -67,11 +68,12 @@ void PrintPreview::refresh()
     m_picture = PrintBoard::previewPicture(m_printPixels, m_pictureBox->size());
     m_pictureBox->setPixmap(QPixmap::fromImage(m_picture));
     QApplication::processEvents();
-    if (!m_picture.save(QLatin1String(BitmapName), "BMP") && !m_saveReported) {
+    const auto error = BitmapFile::save(m_picture, QLatin1String(BitmapName));
+    if (error && !m_saveReported) {
         m_saveReported = true; // once: the message box itself brings the next activation
-        report(QStringLiteral("The print picture could not be saved as \"%1\" in %2. The picture shown here "
-                              "will be printed instead.")
-                   .arg(QLatin1String(BitmapName), QDir::toNativeSeparators(QDir::currentPath())));
+        report(QStringLiteral("The print picture could not be saved as \"%1\" in %2: %3. The picture shown "
+                              "here will be printed instead.")
+                   .arg(QLatin1String(BitmapName), QDir::toNativeSeparators(QDir::currentPath()), *error));
     }
 }
 
@@ -90,7 +92,7 @@ void PrintPreview::print()
     for (int copy = 0; copy < copies; ++copy) {
         hide();
         QApplication::processEvents();
-        QImage picture{QString::fromLatin1(BitmapName)};
+        QImage picture = BitmapFile::load(QString::fromLatin1(BitmapName));
         if (picture.isNull()) {
             picture = m_picture;
             if (!readReported) {

@@ -51,6 +51,15 @@ void ScoreKeeper::showGrade()
     m_d.ui.setText(Label::Grade, m_d.s.GradeText.left(GradeShown));
 }
 
+void ScoreKeeper::setGrade(const QByteArray &grade)
+{
+    // Every read of the file brings its grade line; a huge one is not copied again
+    // while it stays the same.
+    if (m_d.s.GradeText != QLatin1String(grade))
+        m_d.s.GradeText = QString::fromLatin1(grade);
+    showGrade();
+}
+
 void ScoreKeeper::showGradeAndGrid()
 {
     showGrade();
@@ -69,7 +78,7 @@ void ScoreKeeper::LoadScores()
     QByteArray grade;
     const auto error = m_d.tables.LoadScores(grade);
     m_d.reportReadResult(error);
-    if (!error)
+    if (!error && m_d.s.GradeText != QLatin1String(grade))
         m_d.s.GradeText = QString::fromLatin1(grade);
     showGradeAndGrid();
     m_d.ui.processEvents();

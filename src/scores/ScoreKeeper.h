@@ -22,6 +22,8 @@ class ScoreKeeper {
     void SetGameGrid();
     // The grade line in the Pass box (its first GradeShown characters).
     void showGrade();
+    // Takes the grade line as read and shows it.
+    void setGrade(const QByteArray &grade);
     static constexpr int GradeShown = 64;
     // Shows LastStatus in the status label; a miss sounds its cue unless told not to.
     void SetStatus(bool cue = true);

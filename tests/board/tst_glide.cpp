@@ -174,6 +174,46 @@ class TestGlide : public QObject {
         f.drill->glide.GetDragSpeed();
         QCOMPARE(f.s().Pausetime, f.s().DragSpeed);
     }
+
+    // A stored speed the dialogs cannot give counts as none: the start measures
+    // the speed again and stores it, and the first glide ends in its half second.
+    void storedSpeedOutsideTheDialogsRangeIsMeasuredAgain_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("used");
+        QTest::newRow("a speed of ours") << "0.0123" << 0.0123f;
+        QTest::newRow("one second, the longest") << "1" << 1.0f;
+        QTest::newRow("zero: not measured yet") << "0" << 0.0f;
+        QTest::newRow("empty") << "" << 0.0f;
+        QTest::newRow("1e30") << "1e30" << 0.0f;
+        QTest::newRow("just over a second") << "1.0001" << 0.0f;
+        QTest::newRow("beyond a double") << "1e400" << 0.0f;
+        QTest::newRow("negative") << "-1" << 0.0f;
+        QTest::newRow("negative, small") << "-0.01" << 0.0f;
+        QTest::newRow("nan") << "nan" << 0.0f;
+        QTest::newRow("inf") << "inf" << 0.0f;
+    }
+    void storedSpeedOutsideTheDialogsRangeIsMeasuredAgain()
+    {
+        QFETCH(QString, stored);
+        QFETCH(float, used);
+        DrillFixture f(false);
+        f.settings->save(QStringLiteral("Startup"), QStringLiteral("speed"), stored);
+        f.write("mates1.txt", TestCollection::file(
+                                  {TestCollection::record(1, 1, TestCollection::castlingBoard(), {"1517", "8584"})}));
+        f.drill->load();
+        QCOMPARE(f.s().DragSpeed, used);
+        QCOMPARE(f.s().Pausetime, used);
+        f.drill->activate();
+        if (used != 0.0f) {
+            QCOMPARE(f.settings->speedText(), stored); // kept, nothing measured
+            return;
+        }
+        // Measured as on a first start: one glide of the least pause, then the pause found is stored.
+        QVERIFY(f.s().DragSpeed > 0.0f && f.s().DragSpeed <= float(Glide::LongestPause));
+        QCOMPARE(f.settings->speedText(), floatToText(f.s().DragSpeed));
+        QVERIFY2(f.ui.clock < 1.0, qPrintable(QString::number(f.ui.clock)));
+    }
 };
 
 QTEST_MAIN(TestGlide)

@@ -113,7 +113,7 @@ class TestCollections : public QObject {
         // Book 1: puzzles 1, 2, and the duplicate 2; the out-of-range puzzle 11 and the short line are not shown.
         QCOMPARE(t.BookFill, 4);
         QCOMPARE(t.bookPuzzle(3).puzzleNumber(), 2);
-        QCOMPARE(t.bookPuzzle(4).board, QByteArray(64, ' ')); // beyond the book: blank
+        QCOMPARE(t.bookPuzzle(4).board(), QByteArray(64, ' ')); // beyond the book: blank
         QVERIFY(!t.LoadBookArray("c", "3", grade));
         QCOMPARE(t.BookFill, 3); // " 3" and "3" select the same book
         QVERIFY(!t.LoadScores(grade));
@@ -135,7 +135,7 @@ class TestCollections : public QObject {
         QCOMPARE(back.records[2].status, ' ');
         QCOMPARE(back.records[4].status, ' ');
         QCOMPARE(back.records[0].status, 'x');
-        QCOMPARE(back.records[7].rawLine, QByteArray(" 1         3          *"));
+        QCOMPARE(back.records[7].rawLine(), QByteArray(" 1         3          *"));
         QCOMPARE(back.records[5].bookNumber(), 7);
     }
 
@@ -164,7 +164,7 @@ class TestCollections : public QObject {
         QVERIFY(r.inRange());
         QCOMPARE(r.puzzleNumber(), 2);
         QCOMPARE(r.status, ' '); // the "x" lies beyond position 599
-        QVERIFY(r.moves.startsWith("1517 8584 0 "));
+        QVERIFY(r.moves().startsWith("1517 8584 0 "));
         QCOMPARE(r.toLine().size(), 648);
     }
 

@@ -65,8 +65,10 @@ class TestOptions : public QObject {
                                                   << "0.000001" << 1.0f << "0.000001";
         QTest::newRow("slower sums to 15 digits") << "slower"
                                                   << "0.0106" << 1.0f << "0.0111";
-        QTest::newRow("slower has no limit") << "slower"
-                                             << "1000" << 1.0f << "1000.0005";
+        QTest::newRow("slower stops at one second") << "slower"
+                                                    << "0.9998" << 0.5f << "1";
+        QTest::newRow("slower from beyond one second") << "slower"
+                                                       << "1000" << 0.5f << "0.5005";
         QTest::newRow("faster, text not a number") << "faster"
                                                    << "fast" << 0.002f << "0.0015";
         QTest::newRow("slower, empty text") << "slower"
@@ -98,8 +100,10 @@ class TestOptions : public QObject {
         QFETCH(float, pause);
         const QString text = SpeedText::fromPause(pause);
         QVERIFY2(!text.contains('e'), qPrintable(text));
-        QCOMPARE(SpeedText::closing(text, -1.0f), pause);
-        QCOMPARE(floatToText(SpeedText::closing(text, -1.0f)), floatToText(pause));
+        // A pause longer than a second a frame is no speed: "&Close" keeps the one in use.
+        const float kept = pause <= Glide::LongestPause ? pause : -1.0f;
+        QCOMPARE(SpeedText::closing(text, -1.0f), kept);
+        QCOMPARE(floatToText(SpeedText::closing(text, -1.0f)), floatToText(kept));
         // Every sum shown reads back as the number shown.
         const QString sum = SpeedText::slower(text, 0.0f);
         QCOMPARE(SpeedText::fromSum(*SpeedText::read(sum)), sum);

@@ -11,9 +11,12 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <sys/mount.h>
 
 // The print style, the preview and its bitmap, and pages printed to a PDF.
 class TestPrinting : public QObject {
@@ -222,6 +225,54 @@ class TestPrinting : public QObject {
         QCOMPARE(reports.size(), 2);
         QVERIFY(reports[1].contains("could not be read"));
         QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    // A link under the picture's name is replaced by the picture; the file it
+    // pointed to is left alone.
+    void theBitmapReplacesALinkAndNeverWritesThroughIt()
+    {
+        auto f = started();
+        f->write("notes.txt", "keep me");
+        QVERIFY(QFile::link(f->dir.filePath("notes.txt"), f->dir.filePath("puzzle.bmp")));
+        QPointer<PrintPreview> preview = openPreview(*f);
+        QCOMPARE(f->read("notes.txt"), QByteArray("keep me"));
+        const QFileInfo saved(f->dir.filePath("puzzle.bmp"));
+        QVERIFY(!saved.isSymLink());
+        QVERIFY(saved.isFile());
+        QCOMPARE(QImage(saved.filePath()).convertToFormat(QImage::Format_RGB32),
+                 preview->picture().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(QDir(f->dir.path()).entryList(QDir::Hidden | QDir::Files).filter("puzzle.bmp.").size(), 0);
+        preview->close();
+    }
+
+    // A full disk: the old picture stays whole, the reason is shown, no scrap is left.
+    void aFullDiskKeepsTheOldBitmapWhole()
+    {
+        auto f = started();
+        const QString mountPoint = f->dir.filePath("full");
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a small tmpfs here (needs root): the full-disk case is not tried");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+        f->write("full/puzzle.bmp", "the old picture");
+        {
+            QFile filler(mountPoint + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(512, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        QVERIFY(QDir::setCurrent(mountPoint));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(f->dir.path()); });
+        QStringList reports;
+        auto *preview = new PrintPreview(f->drill->board.picWork, nullptr);
+        preview->report = [&](const QString &m) { reports << m; };
+        preview->refresh();
+        delete preview;
+        QCOMPARE(f->read("full/puzzle.bmp"), QByteArray("the old picture"));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].contains("No space left on device"), qPrintable(reports[0]));
+        QCOMPARE(QDir(mountPoint).entryList(QDir::Hidden | QDir::Files), QStringList({"filler", "puzzle.bmp"}));
     }
 };
 

@@ -158,7 +158,7 @@ class TestRecorder : public QObject {
         QCOMPARE(data.records[0].bookNumber(), 1);
         QCOMPARE(data.records[0].puzzleNumber(), 2);
         QCOMPARE(data.records[0].status, ' ');
-        QCOMPARE(data.records[0].moves.left(16), QByteArray("1517 1816 7161 0"));
+        QCOMPARE(data.records[0].moves().left(16), QByteArray("1517 1816 7161 0"));
     }
 
     void saveRightAfterRecordAppendsTheBoardAndTheEndMarker()
@@ -196,7 +196,7 @@ class TestRecorder : public QObject {
         const QByteArray line = f->read("endings1.txt");
         const CollectionData data = CollectionData::parse("100\r\n" + line);
         // Every recorded entry and the end marker survive the reader's fixed move field.
-        const QByteArray moves = data.records[0].moves;
+        const QByteArray moves = data.records[0].moves();
         QCOMPARE(moves.mid(0, 5), QByteArray("1121 "));
         QCOMPARE(moves.mid(5 * 100, 5), QByteArray("1121 "));
         QCOMPARE(moves.mid(5 * 101, 5), QByteArray("2111 "));

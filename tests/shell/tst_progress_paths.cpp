@@ -88,11 +88,11 @@ class TestProgressPaths : public QObject {
         const QByteArray after = PlayWindow::readFile(dir.filePath("endings1.txt"));
         const CollectionData data = CollectionData::parse(after);
         QCOMPARE(data.records.size(), recordsBefore + 1);
-        QCOMPARE(data.records.last().board, board);
+        QCOMPARE(data.records.last().board(), board);
         QVERIFY(!data.records.last().unusable);
         QCOMPARE(data.records.last().bookNumber(), 1);
         QCOMPARE(data.records.last().puzzleNumber(), 2);
-        QVERIFY(data.records.last().moves.startsWith("4488 0 "));
+        QVERIFY(data.records.last().moves().startsWith("4488 0 "));
         QCOMPARE(player.statuses("endings1.txt").count('X'), qsizetype(1));
     }
 
