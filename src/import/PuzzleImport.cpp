@@ -169,7 +169,7 @@ void PuzzleImport::place()
     if (!CollectionIo::read(collectionFile(), data)) {
         for (const PuzzleRecord &r : std::as_const(data.records)) {
             if (r.inRange() && !replaced.contains(r.bookNumber()))
-                kept.insert(StoredPuzzle{r.board, r.moves}.identity(),
+                kept.insert(StoredPuzzle{r.board(), r.moves()}.identity(),
                             QStringLiteral("book %1 puzzle %2").arg(r.bookNumber()).arg(r.puzzleNumber()));
         }
     }

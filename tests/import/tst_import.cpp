@@ -295,8 +295,8 @@ class ImportTest : public QObject {
         QCOMPARE(newBook3[1].puzzleNumber(), 2);
         QCOMPARE(newBook3[0].status, 'x');
         // Black to move, stored for White: the black rook and king became the user's, on rank 1.
-        QCOMPARE(newBook3[1].board.left(8), QByteArray("r*****c*"));
-        QCOMPARE(newBook3[1].moves.left(6), QByteArray("1181 0"));
+        QCOMPARE(newBook3[1].board().left(8), QByteArray("r*****c*"));
+        QCOMPARE(newBook3[1].moves().left(6), QByteArray("1181 0"));
 
         QByteArray backup;
         for (const PuzzleRecord &r : oldBook3)
