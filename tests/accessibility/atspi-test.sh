@@ -8,16 +8,9 @@ for tool in dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/install-deps.sh"; exit 1; }
 done
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "python3-pyatspi is missing: run scripts/install-deps.sh"; exit 1; }
-display=""
-for n in $(seq 200 259); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display for Xvfb"; exit 77; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$here/../support/scratch-display.sh"
+xvfb=""
 trap 'kill $xvfb 2>/dev/null; wait 2>/dev/null' EXIT INT TERM
-export DISPLAY="$display"
-for i in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb did not start"; exit 77; }
+start_scratch_display 200 259 || exit 77
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$program" "$@"

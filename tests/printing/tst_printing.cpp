@@ -68,7 +68,7 @@ class TestPrinting : public QObject {
             QCOMPARE(preview->windowTitle(), QString("Print Preview"));
             QCOMPARE(at(preview->picture(), 47, 1), Dot);
             QCOMPARE(window.findChild<BoardWidget *>("PicBoard")->image(), normal);
-            QVERIFY(QFile::exists(s.dir.filePath("puzzle.bmp")));
+            QVERIFY(QFile::exists(s.filePath("puzzle.bmp")));
         }
     }
 

@@ -18,10 +18,6 @@ class TestRecorderWindow : public QObject {
     struct Session : WindowSession {
         explicit Session(bool authoring) : WindowSession(authoring) {}
         QPushButton *button(const char *name) { return window->findChild<QPushButton *>(name); }
-        void pressSquare(int file, int rank, Qt::MouseButton button = Qt::LeftButton)
-        {
-            pressPixel(QPoint(46 * (file - 1) + 23, 46 * (8 - rank) + 23), button);
-        }
         void pressPixel(QPoint at, Qt::MouseButton button = Qt::LeftButton)
         {
             QTest::mouseClick(window->findChild<BoardWidget *>("PicBoard"), button, {}, at);
@@ -87,7 +83,7 @@ class TestRecorderWindow : public QObject {
         QTest::mouseClick(s.button("cmdSave"), Qt::LeftButton);
         QCOMPARE(said, QString("Saved."));
         QTRY_VERIFY(!s.window->isVisible()); // saving ends the program
-        QFile saved(s.dir.filePath("endings1.txt"));
+        QFile saved(s.filePath("endings1.txt"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray board = QByteArray(24, '*') + "***q****" + QByteArray(32, '*');
         QCOMPARE(saved.readAll(), "1          2          " + board + "4488 0" + QByteArray(600, ' ') + "x\r\n");

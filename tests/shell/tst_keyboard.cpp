@@ -32,20 +32,7 @@ class TestKeyboard : public QObject {
             if (!QTest::qWaitForWindowActive(window.get()))
                 qWarning("the main window did not become active");
         }
-        void write(const QString &name, const QByteArray &bytes)
-        {
-            QFile f(dir.filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write(bytes);
-        }
-        QByteArray file(const QString &name = "mates1.txt")
-        {
-            QFile f(dir.filePath(name));
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }
         BoardWidget *board() { return find<BoardWidget>("PicBoard"); }
-        QString text(const char *label) { return find<QLabel>(label)->text(); }
         QString talk() { return find<TalkLabel>("lblTalk")->text(); }
         // Keys as a user types them: to whatever has the focus.
         void type(const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
@@ -69,7 +56,7 @@ class TestKeyboard : public QObject {
         });
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void boardHasTheFocusAndTheTabOrderStartsThere()
     {
         Session s;

@@ -1,8 +1,8 @@
-#include "Lines.h"
 #include "BoardWidget.h"
 #include "MainWindow.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
+#include "WindowSession.h"
 #include "core/Drill.h"
 
 #include <QApplication>
@@ -24,52 +24,7 @@
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    struct Session {
-        QTemporaryDir dir;
-        QString previous = QDir::currentPath();
-        std::unique_ptr<QSettings> store;
-        std::unique_ptr<MainWindow> window;
-
-        explicit Session(const QByteArray &mates1 = Lines::collection())
-        {
-            QDir::setCurrent(dir.path());
-            write("mates1.txt", mates1);
-            store = std::make_unique<QSettings>(dir.filePath("Brennolix.ini"), QSettings::IniFormat);
-            store->setValue("Startup/speed", "0.0001");
-            store->sync();
-            window = std::make_unique<MainWindow>(*store, dir.filePath("sounds"), false);
-            window->load();
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            QTest::qWait(20); // the first activation runs from the event loop
-        }
-        ~Session() { QDir::setCurrent(previous); }
-
-        void write(const QString &name, const QByteArray &bytes)
-        {
-            QFile f(dir.filePath(name));
-            f.open(QIODevice::WriteOnly);
-            f.write(bytes);
-        }
-        QByteArray statuses(const QString &name = "mates1.txt")
-        {
-            QFile f(dir.filePath(name));
-            f.open(QIODevice::ReadOnly);
-            QByteArray out;
-            const QList<QByteArray> lines = f.readAll().split('\n');
-            for (int i = 1; i < lines.size(); ++i)
-                if (lines[i].size() >= 599)
-                    out += lines[i].at(598);
-            return out;
-        }
-        template <typename T> T *find(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
-        void pressSquare(int file, int rank, Qt::MouseButton button = Qt::LeftButton)
-        {
-            QTest::mouseClick(find<BoardWidget>("PicBoard"), button, {}, QPoint(46 * (file - 1) + 23, 46 * (8 - rank) + 23));
-        }
-        void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
-        QString text(const char *label) { return find<QLabel>(label)->text(); }
-    };
+    using Session = WindowSession;
 
     // Answers the next message box with the given button, as a user would.
     static void answerNextBox(QMessageBox::StandardButton button)
@@ -84,7 +39,7 @@ class TestMainWindow : public QObject {
         });
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void controlsCarryTheirNames()
     {
         Session s;
@@ -159,7 +114,8 @@ private Q_SLOTS:
     void blackSideCollection()
     {
         Session s;
-        const QByteArray start = TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
+        const QByteArray start =
+            TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
         s.write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263"})}));
         s.click("cmdSetBook_8");
         QCOMPARE(s.find<QGroupBox>("frmTitle")->title(), QString("Najdorf1"));
@@ -185,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(toggle->text(), QString("Sound is on"));
         toggle->click();
         QCOMPARE(toggle->text(), QString("Sound is off"));
-        QSettings check(s.dir.filePath("Brennolix.ini"), QSettings::IniFormat);
+        QSettings check(s.filePath("Brennolix.ini"), QSettings::IniFormat);
         QCOMPARE(check.value("Startup/sound").toString(), QString("Sound is off"));
         QCOMPARE(s.window->drill().s.SoundOnOff, QString("Sound is off"));
         toggle->window()->close();

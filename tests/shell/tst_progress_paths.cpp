@@ -61,13 +61,13 @@ class TestProgressPaths : public QObject {
         {
             PlayWindow author(dir.path(), true);
             author.click("cmdEditBoard");
-            author.pressSquare(4, 5); // d4: the palette opens there
+            author.pressSquare(4, 4); // d4: the palette opens there
             const Recorder &r = author.drill().recorder;
             QTest::mouseClick(author.find<BoardWidget>("PicBoard"), Qt::LeftButton, {},
                               QPoint(r.PaletteX + r.PaletteDX + 7 + 120 + 15, r.PaletteY + r.PaletteDY + 24));
             author.click("Command1");
-            author.pressSquare(4, 5);
-            author.pressSquare(8, 1);
+            author.pressSquare(4, 4);
+            author.pressSquare(8, 8);
             author.click("cmdSave");
             QTRY_VERIFY(!author.window->isVisible());
             QCOMPARE(author.boxes.said, QStringList{"Saved."});
@@ -148,7 +148,7 @@ class TestProgressPaths : public QObject {
         w.rightPress(); // puzzle 3 has one move: the line is over
         QCOMPARE(w.state().LineEnded, qint16(-1));
         QFile::remove(dir.filePath("mates1.txt"));
-        w.pressSquare(5, 5); // the press that goes on stores the pass and reads the file
+        w.pressSquare(5, 4); // the press that goes on stores the pass and reads the file
         QCOMPARE(boxes.said.size(), 1);
         QVERIFY2(boxes.said.first().contains("mates1.txt"), qPrintable(boxes.said.first()));
     }
@@ -263,7 +263,7 @@ class TestProgressPaths : public QObject {
         QCOMPARE(w.statuses(file).at(0), 'x');
         w.rightPress();
         QCOMPARE(w.state().LineEnded, qint16(-1));
-        w.pressSquare(5, 5);
+        w.pressSquare(5, 4);
         QCOMPARE(w.statuses(file).at(0), ' ');
     }
 
@@ -289,7 +289,7 @@ class TestProgressPaths : public QObject {
         if (w.state().LineEnded != -1)
             w.rightPress();
         QCOMPARE(w.state().LineEnded, qint16(-1));
-        w.pressSquare(5, 5);
+        w.pressSquare(5, 4);
         QCOMPARE(w.text("lblPuzzle"), QString("2"));
         QVERIFY2(w.statuses().at(0) != ' ', w.statuses().constData());
     }
@@ -304,7 +304,7 @@ class TestProgressPaths : public QObject {
         bool pressed = false;
         QTimer::singleShot(600, [&] {
             pressed = w.state().ResetBusy == -1;
-            w.pressSquare(3, 3);
+            w.pressSquare(3, 6);
         });
         w.window->menuBar()->findChild<QAction *>("mnuReset")->trigger();
         QVERIFY(pressed);
@@ -370,13 +370,13 @@ class TestProgressPaths : public QObject {
             case 0: // solved cleanly, then on
             case 1:
                 playToEnd();
-                w.pressSquare(5, 5);
+                w.pressSquare(5, 4);
                 earned[here] = ' ';
                 break;
             case 2: // one miss: missed, whatever follows
                 w.missPress();
                 playToEnd();
-                w.pressSquare(5, 5);
+                w.pressSquare(5, 4);
                 earned[here] = 'X';
                 break;
             case 3: // the answer shown
@@ -396,7 +396,7 @@ class TestProgressPaths : public QObject {
                 if (w.state().LineEnded != -1)
                     w.click("cmdReplay");
                 playToEnd();
-                w.pressSquare(5, 5);
+                w.pressSquare(5, 4);
                 earned[here] = ' ';
                 break;
             case 6: // another collection and back: nothing changes

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "BoardWidget.h"
-#include "MainWindow.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
+#include "WindowSession.h"
 #include "core/Drill.h"
 #include "play/MoveEntry.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 // Answers every message box the program opens, as a user would, and keeps what
 // each one said: Yes/No questions take the next queued answer (No when none is
@@ -54,69 +47,21 @@ class BoxWatcher : public QObject {
     QList<QMessageBox *> m_answered;
 };
 
-// The main window over a folder of the test's (made current), with its own
-// settings file and a stored speed so no calibration runs. It plays the way a
-// user does: presses on board squares, clicks on buttons, the grid and the menu.
-struct PlayWindow {
-    QString folder;
-    QString previous = QDir::currentPath();
+// The main window over a folder of the test's, with every message box answered.
+// It plays the way a user does: presses on board squares, clicks on buttons,
+// the grid and the menu.
+struct PlayWindow : WindowSession {
     BoxWatcher boxes;
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<MainWindow> window;
 
-    explicit PlayWindow(const QString &folderPath, bool authoring = false) : folder(folderPath)
+    explicit PlayWindow(const QString &folderPath, bool authoring = false) : WindowSession(folderPath)
     {
-        QDir::setCurrent(folder);
-        store = std::make_unique<QSettings>(QDir(folder).filePath("Brennolix.ini"), QSettings::IniFormat);
-        store->setValue("Startup/speed", "0.0001");
-        store->sync();
-        window = std::make_unique<MainWindow>(*store, QDir(folder).filePath("sounds"), authoring);
-        window->load();
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("the main window was not exposed");
-        QTest::qWait(20); // the first activation runs from the event loop
-    }
-    ~PlayWindow()
-    {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qWarning("cannot write %s", qPrintable(path));
-    }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // The status column of every record line of a collection file, in file order.
-    QByteArray statuses(const QString &name = "mates1.txt") const
-    {
-        QByteArray out;
-        const QList<QByteArray> lines = readFile(QDir(folder).filePath(name)).split('\n');
-        for (int i = 1; i < lines.size(); ++i)
-            if (lines[i].size() >= 599)
-                out += lines[i].at(598);
-        return out;
+        open(authoring); // the watcher already stands, so a box at load is answered
     }
 
     Drill &drill() { return window->drill(); }
     const DrillState &state() { return window->drill().s; }
-    template <typename T> T *find(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
-    QString text(const char *label) { return find<QLabel>(label)->text(); }
-    QString caption(const char *button) { return find<QPushButton>(button)->text(); }
     QString gridCell(int book, int puzzle) { return find<ProgressGrid>("MSFlexGrid1")->item(book, puzzle)->text(); }
 
-    void pressSquare(int column, int row, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(find<BoardWidget>("PicBoard"), button, {},
-                          QPoint(46 * (column - 1) + 23, 46 * (row - 1) + 23));
-    }
     // The next entry of the line, as the drill expects it.
     std::optional<MoveEntry> expected()
     {
@@ -128,18 +73,17 @@ struct PlayWindow {
     {
         const auto e = expected();
         QVERIFY2(e, "no move is expected");
-        pressSquare(e->d2, 9 - e->d1);
+        pressSquare(e->d2, e->d1);
     }
     // Presses a square that is neither end of the expected move.
     void missPress()
     {
         const auto e = expected();
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (!e || ((c != e->d2 || r != 9 - e->d1) && (c != e->d4 || r != 9 - e->d3)))
-                    return pressSquare(c, r);
+        for (int file = 1; file <= 8; ++file)
+            for (int rank = 8; rank >= 1; --rank)
+                if (!e || ((file != e->d2 || rank != e->d1) && (file != e->d4 || rank != e->d3)))
+                    return pressSquare(file, rank);
     }
-    void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void chooseCollection(int index) { click(QByteArray("cmdSetBook_" + QByteArray::number(index)).constData()); }
     void pressGridRow(int book)
     {
