@@ -5,6 +5,7 @@
 // Numbers held as text are read the forgiving way the collection files and the
 // settings store rely on: spaces anywhere are skipped, reading stops at the
 // first character that cannot continue the number, and no digits reads as 0.
+// A number too large for a double reads as infinity, one too small as 0.
 double textToNumber(const QString &text);
 
 // textToNumber as a whole number, cut toward zero; a value no int can hold

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -24,6 +25,13 @@ class TestPlatform : public QObject {
         QTest::newRow("exponent") << "1e-3" << 0.001;
         QTest::newRow("dangling exponent") << "12e" << 12.0;
         QTest::newRow("digits stop at letter") << "12a4" << 12.0;
+        QTest::newRow("beyond a double") << "1e400" << std::numeric_limits<double>::infinity();
+        QTest::newRow("beyond a double, negative") << "-1e400" << -std::numeric_limits<double>::infinity();
+        QTest::newRow("400 digits") << QString(400, '9') << std::numeric_limits<double>::infinity();
+        QTest::newRow("exponent beyond a long") << "1e99999999999999999999" << std::numeric_limits<double>::infinity();
+        QTest::newRow("below a double's least") << "1e-400" << 0.0;
+        QTest::newRow("below, without an exponent") << "0." + QString(400, '0') + "1" << 0.0;
+        QTest::newRow("large digits, small exponent") << "1" + QString(400, '0') + "e-500" << 0.0;
     }
     void textToNumber()
     {

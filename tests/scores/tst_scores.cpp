@@ -64,6 +64,9 @@ class TestScores : public QObject {
         QTest::newRow("pass 100, one miss") << QByteArray("100") << 4 << 1 << 'x';
         QTest::newRow("no clicks, pass 100") << QByteArray("100") << 0 << 0 << 'x';
         QTest::newRow("no clicks, pass 0") << QByteArray("0") << 0 << 0 << ' ';
+        QTest::newRow("pass beyond a double, no miss") << QByteArray("1e400") << 4 << 0 << 'x';
+        QTest::newRow("pass of 400 digits, no miss") << QByteArray(400, '9') << 4 << 0 << 'x';
+        QTest::newRow("pass below a double's least, one miss") << QByteArray("1e-400") << 4 << 1 << ' ';
     }
     void leavingAPuzzle()
     {
