@@ -3,13 +3,16 @@
 #include "MainWindowLayout.h"
 
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
-// Right-aligned and sized to its text: the right edge stays where the layout puts it.
-QLabel *text(QWidget *parent, const char *name, const QString &caption, int right, int t, double points)
+// Right-aligned in a box from `left` to `right` whose top is `t`: the right edge stays
+// where the layout puts it without measuring the text, so no font is loaded before
+// the splash is on the screen.
+QLabel *text(QWidget *parent, const char *name, const QString &caption, int left, int right, int t, double points)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
@@ -17,9 +20,17 @@ QLabel *text(QWidget *parent, const char *name, const QString &caption, int righ
     font.setPointSizeF(points);
     font.setBold(true);
     label->setFont(font);
-    label->adjustSize();
-    label->move(tw(right) - label->width(), tw(t));
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setGeometry(tw(left), tw(t), tw(right) - tw(left), tw(4110) - 4 - tw(t));
     return label;
+}
+// The picture is a PNG of our own: read as such, without loading every image
+// plugin to ask whether it knows the file better.
+QPixmap png(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 } // namespace
 
@@ -28,7 +39,7 @@ SplashWindow::SplashWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Brennolix"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/brennolix.png")));
+    // No icon of its own: the program's icon reaches it once it is on the screen.
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -43,7 +54,7 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     auto *picture = new QLabel(frame);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/splash/splash.png")));
+    picture->setPixmap(png(QStringLiteral(":/splash/splash.png")));
     picture->setGeometry(tw(1080), tw(360), tw(2955), tw(2355));
 
     auto *maker = new QLabel(QStringLiteral("Free software under the GNU GPL 3 or later"), frame);
@@ -59,11 +70,8 @@ SplashWindow::SplashWindow(QWidget *parent)
     notice->setFont(small);
     maker->setFont(small);
 
-    QLabel *platform = text(frame, "lblPlatform", QStringLiteral("Linux"), 120 + 1290, 3720, 13.5);
-    platform->setAlignment(Qt::AlignRight);
-    QLabel *version = text(frame, "lblVersion",
-                           QStringLiteral("Version %1.%2.%3").arg(3).arg(0).arg(0), 3360 + 1410, 3720, 12);
-    version->setAlignment(Qt::AlignRight);
+    text(frame, "lblPlatform", QStringLiteral("Linux"), 240, 120 + 1290, 3720, 13.5);
+    text(frame, "lblVersion", QStringLiteral("Version %1.%2.%3").arg(3).arg(0).arg(0), 1800, 3360 + 1410, 3720, 12);
 
     auto *start = new QPushButton(QStringLiteral("&Start"), this);
     start->setObjectName(QStringLiteral("cmdStart"));

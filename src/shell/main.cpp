@@ -1,4 +1,5 @@
 #include "AppPaths.h"
+#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"
@@ -38,13 +39,14 @@ int main(int argc, char *argv[])
         if (qstrcmp(argv[i], "--import") == 0)
             return runImport(argc, argv);
     }
+    // Before the application: the font configuration loads beside its setting up.
+    const FontWarmUp fonts;
     Q_INIT_RESOURCE(app);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brennolix"));
     QApplication::setOrganizationName(QStringLiteral("Brennolix"));
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("brennolix"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brennolix.png")));
     const bool authoring = QApplication::arguments().contains(QStringLiteral("--author"));
 
     const AppPaths paths = AppPaths::locate();
@@ -70,6 +72,9 @@ int main(int argc, char *argv[])
         window->show();
     });
     splash.show();
+    // Decoding the icon would hold up the splash's first showing and drawing; the
+    // window manager takes it up whenever it is set.
+    QTimer::singleShot(100, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brennolix.png"))); });
     // The audio libraries load on another thread while the splash is up, late
     // enough not to compete with its first showing; the first cue finds them ready.
     QTimer::singleShot(250, [] { WavePlayerLoader::preload(); });
