@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
+#include <ctime>
 #include <sys/stat.h>
 
 QByteArray fixedWidth(const QByteArray &text, int width)
@@ -131,6 +133,60 @@ FileIdentity FileIdentity::of(const QString &path)
 }
 
 namespace {
+// A change this close to the read may share its times with a change after it.
+std::atomic<qint64> settleNs{2'000'000'000};
+
+qint64 nanoseconds(const struct timespec &t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+FileStamp stampOf(int result, const struct stat &st)
+{
+    FileStamp stamp;
+    if (result != 0 || !S_ISREG(st.st_mode))
+        return stamp;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedNs = nanoseconds(st.st_mtim);
+    stamp.changedNs = nanoseconds(st.st_ctim);
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // The change time, which no program can set back, follows every write and rename.
+    stamp.settled = stamp.changedNs < nanoseconds(now) - settleNs.load();
+    stamp.known = true;
+    return stamp;
+}
+
+std::atomic<int> readsDone{0};
+} // namespace
+
+void FileStamp::setSettleTime(qint64 ns)
+{
+    settleNs = ns;
+}
+
+qint64 FileStamp::settleTime()
+{
+    return settleNs.load();
+}
+
+FileStamp FileStamp::ofDescriptor(int fd)
+{
+    struct stat st {};
+    const int result = ::fstat(fd, &st);
+    return stampOf(result, st);
+}
+
+FileStamp FileStamp::of(const QString &path)
+{
+    struct stat st {};
+    const int result = ::stat(QFile::encodeName(path).constData(), &st);
+    return stampOf(result, st);
+}
+
+namespace {
 // Opening a FIFO or a device would block or read without end: only plain files
 // (through links) are collections.
 std::optional<QString> notAPlainFile(const QString &path, const char *verb)
@@ -172,13 +228,22 @@ std::optional<QString> CollectionIo::read(const QString &path, CollectionData &o
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open the collection \"%1\": %2").arg(path, file.errorString());
     const FileIdentity origin = FileIdentity::of(path);
+    // Taken before the bytes: a change while they are read shows as a different stamp.
+    const FileStamp stamp = FileStamp::ofDescriptor(file.handle());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("Cannot read the collection \"%1\": %2").arg(path, file.errorString());
     file.close();
     out = CollectionData::parse(std::move(bytes));
     out.origin = origin;
+    out.stamp = stamp;
+    ++readsDone;
     return std::nullopt;
+}
+
+int CollectionIo::readCount()
+{
+    return readsDone.load();
 }
 
 std::optional<QString> CollectionIo::write(const QString &path, CollectionData &data)

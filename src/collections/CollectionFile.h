@@ -78,11 +78,40 @@ struct FileIdentity {
     static FileIdentity of(const QString &path);
 };
 
+// How a collection file stood when it was read: which file, its size and its
+// modification and change times. Records read from a file still stand for it while
+// it stands the same, unless it was changed so shortly before the read that a later
+// change might carry the same times (a file system's clock ticks coarsely).
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool settled = false; // its status last changed well before the stamp was taken
+    bool known = false;   // a plain file that could be asked
+
+    bool sameAs(const FileStamp &o) const
+    {
+        return known && o.known && device == o.device && inode == o.inode && size == o.size &&
+               modifiedNs == o.modifiedNs && changedNs == o.changedNs;
+    }
+    // Of the file open as descriptor fd, or of the file at path.
+    static FileStamp ofDescriptor(int fd);
+    static FileStamp of(const QString &path);
+
+    // How long before the stamp the file's last change must lie for it to be settled:
+    // 2 s by default, a coarse file system clock's tick and more. Tests shorten it.
+    static void setSettleTime(qint64 ns);
+    static qint64 settleTime();
+};
+
 // A whole collection file: the pass-grade line as read and every record in file order.
 struct CollectionData {
     QByteArray grade = "100";
     QVector<PuzzleRecord> records;
     FileIdentity origin; // set by CollectionIo::read
+    FileStamp stamp;     // set by CollectionIo::read, as the file stood when its bytes were read
 
     // Lines may end in CR LF or LF alone; a missing final line end is accepted.
     // The records share the bytes (pass them moved to spare a copy of a big grade line).
@@ -94,6 +123,8 @@ struct CollectionData {
 // Reading and writing files; errors come back as a message naming the file and the reason.
 struct CollectionIo {
     static std::optional<QString> read(const QString &path, CollectionData &out);
+    // How many files read has read and parsed since the program started.
+    static int readCount();
     // Atomic: a failure part-way leaves the old file whole. A file whose mode
     // bits forbid writing is refused, whoever runs the program, and so is a path
     // that no longer leads to the file data.origin names. After a write, origin

@@ -24,6 +24,7 @@ void CollectionTables::forgetRecords()
 {
     recordsFile.clear();
     FileRecords = CollectionData();
+    m_recordsStamp = FileStamp();
     clearScores();
 }
 
@@ -44,19 +45,15 @@ std::optional<QString> CollectionTables::LoadBookArray(const QString &GameToLoad
 {
     BookFill = 1;
     CollectionFile = fileNameFor(GameToLoad);
-    CollectionData data;
-    if (auto error = CollectionIo::read(CollectionFile, data)) {
-        forgetRecords();
+    if (auto error = refreshRecords())
         return error;
-    }
-    grade = data.grade;
-    applyPending(data.records);
+    grade = FileRecords.grade;
     const int book = textToInt(BookToLoad);
-    for (const PuzzleRecord &record : std::as_const(data.records)) {
+    for (const PuzzleRecord &record : std::as_const(FileRecords.records)) {
         // Records that cannot be shown stay in the file but never become puzzles.
         if (!record.inRange() || record.bookNumber() != book)
             continue;
-        BookPuzzles.append(record.compacted()); // not the whole file for a book's records
+        BookPuzzles.append(record.compacted()); // a book's records do not keep the whole file
         ++BookFill;
     }
     return std::nullopt;
@@ -64,16 +61,29 @@ std::optional<QString> CollectionTables::LoadBookArray(const QString &GameToLoad
 
 std::optional<QString> CollectionTables::LoadScores(QByteArray &grade)
 {
-    // A failed read forgets the old records anyway: let them go before the new ones come.
-    FileRecords = CollectionData();
-    CollectionData data;
-    if (auto error = CollectionIo::read(CollectionFile, data)) {
-        forgetRecords();
+    if (auto error = refreshRecords())
         return error;
-    }
-    FileRecords = std::move(data);
-    recordsFile = CollectionFile;
     grade = FileRecords.grade;
+    return std::nullopt;
+}
+
+std::optional<QString> CollectionTables::refreshRecords()
+{
+    const bool unchanged =
+        recordsFile == CollectionFile && m_recordsStamp.settled && m_recordsStamp.sameAs(FileStamp::of(CollectionFile));
+    if (!unchanged) {
+        // A failed read forgets the old records anyway: let them go before the new ones come.
+        FileRecords = CollectionData();
+        m_recordsStamp = FileStamp();
+        CollectionData data;
+        if (auto error = CollectionIo::read(CollectionFile, data)) {
+            forgetRecords();
+            return error;
+        }
+        FileRecords = std::move(data);
+        m_recordsStamp = FileRecords.stamp;
+        recordsFile = CollectionFile;
+    }
     applyPending(FileRecords.records);
     fillScores();
     return std::nullopt;
@@ -132,6 +142,8 @@ std::optional<QString> CollectionTables::rewrite(const QByteArray &grade,
                                        [](const PuzzleRecord &r) { return r.inRange(); });
     if (!anyPuzzle)
         return std::nullopt;
+    // The records change here: from now on only a new read makes them the file's.
+    m_recordsStamp = FileStamp();
     FileRecords.grade = grade;
     for (PuzzleRecord &record : FileRecords.records) {
         if (record.inRange())

@@ -32,9 +32,13 @@ class CollectionTables {
 
     void ClearSQLArrays();
     // Loads the records of one book; on success grade holds the file's first line.
+    // FileRecords and Scores come up to date with the file as well.
     std::optional<QString> LoadBookArray(const QString &GameToLoad, const QString &BookToLoad, QByteArray &grade);
     // Reads the whole file (CollectionFile as last set) into FileRecords and Scores.
     std::optional<QString> LoadScores(QByteArray &grade);
+    // Both read the file only when FileRecords may no longer stand for it: a file
+    // that stands as it stood when they were read (and was not changed just before)
+    // is not read again, so opening a collection parses it once.
     // Rewrites the whole file with the grade line given, applying change to each record first.
     std::optional<QString> rewrite(const QByteArray &grade, const std::function<void(PuzzleRecord &)> &change);
 
@@ -61,6 +65,10 @@ class CollectionTables {
     };
     void applyPending(QVector<PuzzleRecord> &records) const;
     void fillScores();
+    // Makes FileRecords and Scores those of CollectionFile, reading it when needed.
+    std::optional<QString> refreshRecords();
+    // How the file stood when FileRecords were read; unknown once they were changed here.
+    FileStamp m_recordsStamp;
     QHash<QString, QVector<StatusChange>> m_pending;
 
     void clearScores();

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -301,6 +302,87 @@ class TestCollections : public QObject {
             QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
             QCOMPARE(int(st.st_mode & 07777), int(change.toUInt(nullptr, 8)));
         }
+    }
+
+    // Opening a collection parses its file once, however many steps of the start-up
+    // (the book, the grid, a passed book's successor) look at its records.
+    void startUpReadsTheCollectionOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("book");
+        QList<QByteArray> open, firstPassed;
+        for (int p = 1; p <= 10; ++p) {
+            open << rec(1, p);
+            firstPassed << rec(1, p, ' ');
+        }
+        firstPassed << rec(2, 1);
+        QTest::newRow("first book open") << file(open) << 1;
+        QTest::newRow("first book passed: the next one opens") << file(firstPassed) << 2;
+    }
+    void startUpReadsTheCollectionOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, book);
+        DrillFixture f;
+        f.write("mates1.txt", bytes);
+        // A file's change time cannot be set back: here a change counts as settled at once.
+        const qint64 settle = FileStamp::settleTime();
+        FileStamp::setSettleTime(0);
+        const auto restore = qScopeGuard([settle] { FileStamp::setSettleTime(settle); });
+        const int before = CollectionIo::readCount();
+        f.start();
+        QCOMPARE(CollectionIo::readCount() - before, 1);
+        QCOMPARE(int(f.s().BookNo), book);
+        QCOMPARE(f.s().Board.at(5, 1), QChar('c')); // the puzzle is set up
+    }
+
+    // Records already read stand for the file only while it provably stands the same.
+    void aFileThatMayHaveChangedIsReadAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<char>("status");
+        QTest::newRow("untouched") << "none" << 1 << 'x';
+        QTest::newRow("same size and times, another status") << "edit" << 2 << 'X';
+        QTest::newRow("another file renamed over it") << "rename" << 2 << 'X';
+        QTest::newRow("written moments before the read") << "fresh" << 2 << 'x';
+        QTest::newRow("our own write") << "write" << 2 << ' ';
+    }
+    void aFileThatMayHaveChangedIsReadAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, reads);
+        QFETCH(char, status);
+        DrillFixture f;
+        const QString path = f.dir.filePath("c.txt");
+        f.write("c.txt", file({rec(1, 1)}));
+        const qint64 settle = FileStamp::settleTime();
+        if (change != "fresh")
+            FileStamp::setSettleTime(0);
+        const auto restore = qScopeGuard([settle] { FileStamp::setSettleTime(settle); });
+        CollectionTables t;
+        QByteArray grade;
+        t.CollectionFile = "c.txt";
+        const int before = CollectionIo::readCount();
+        QVERIFY(!t.LoadScores(grade));
+        if (change == "edit") {
+            // Its times put back as they were, the way a copy that keeps times does.
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+            f.write("c.txt", file({rec(1, 1, 'X')}));
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        } else if (change == "rename") {
+            f.write("other.txt", file({rec(1, 1, 'X')}));
+            QVERIFY(::rename(QFile::encodeName(f.dir.filePath("other.txt")).constData(),
+                             QFile::encodeName(path).constData()) == 0);
+        } else if (change == "write") {
+            QVERIFY(!t.setStatus(grade, 1, 1, ' '));
+        }
+        QVERIFY(!t.LoadBookArray("c", "1", grade));
+        QCOMPARE(CollectionIo::readCount() - before, reads);
+        QCOMPARE(t.bookPuzzle(1).status, status);
+        QCOMPARE(t.Scores[1][1], QString(QLatin1Char(status)));
     }
 
     void drillReportsAMissingCollection()
