@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <atomic>
+#include <cstring>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -68,6 +69,20 @@ QByteArray PuzzleRecord::toLine() const
     return line;
 }
 
+namespace {
+// memchr leaps over a line of hundreds of characters at once, where counting looks at each.
+qsizetype lineEnds(const QByteArray &bytes)
+{
+    qsizetype n = 0;
+    const char *at = bytes.constData(), *end = at + bytes.size();
+    while ((at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)))) != nullptr) {
+        ++n;
+        ++at;
+    }
+    return n;
+}
+} // namespace
+
 CollectionData CollectionData::parse(QByteArray bytes)
 {
     CollectionData data;
@@ -89,7 +104,7 @@ CollectionData CollectionData::parse(QByteArray bytes)
     qsizetype next = 0;
     const qsizetype gradeSize = lineEnd(0, next);
     // A final line end is no line of its own.
-    data.records.reserve(bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1) - 1);
+    data.records.reserve(lineEnds(bytes) + (bytes.endsWith('\n') ? 0 : 1) - 1);
     while (next < size) {
         const qsizetype from = next;
         const qsizetype end = lineEnd(from, next);

@@ -53,7 +53,9 @@ std::optional<QString> CollectionTables::LoadBookArray(const QString &GameToLoad
         // Records that cannot be shown stay in the file but never become puzzles.
         if (!record.inRange() || record.bookNumber() != book)
             continue;
-        BookPuzzles.append(record.compacted()); // a book's records do not keep the whole file
+        // Only the first ten can be shown; a copy of its own line, so a book does not keep the whole file.
+        if (BookPuzzles.size() <= ShownPerBook)
+            BookPuzzles.append(record.compacted());
         ++BookFill;
     }
     return std::nullopt;
@@ -69,21 +71,21 @@ std::optional<QString> CollectionTables::LoadScores(QByteArray &grade)
 
 std::optional<QString> CollectionTables::refreshRecords()
 {
-    const bool unchanged =
-        recordsFile == CollectionFile && m_recordsStamp.settled && m_recordsStamp.sameAs(FileStamp::of(CollectionFile));
-    if (!unchanged) {
-        // A failed read forgets the old records anyway: let them go before the new ones come.
-        FileRecords = CollectionData();
-        m_recordsStamp = FileStamp();
-        CollectionData data;
-        if (auto error = CollectionIo::read(CollectionFile, data)) {
-            forgetRecords();
-            return error;
-        }
-        FileRecords = std::move(data);
-        m_recordsStamp = FileRecords.stamp;
-        recordsFile = CollectionFile;
+    // Records the file still stands for hold every change kept pending, and Scores
+    // were filled from them: only a stamp taken at a read, which any change here clears.
+    if (recordsFile == CollectionFile && m_recordsStamp.settled && m_recordsStamp.sameAs(FileStamp::of(CollectionFile)))
+        return std::nullopt;
+    // A failed read forgets the old records anyway: let them go before the new ones come.
+    FileRecords = CollectionData();
+    m_recordsStamp = FileStamp();
+    CollectionData data;
+    if (auto error = CollectionIo::read(CollectionFile, data)) {
+        forgetRecords();
+        return error;
     }
+    FileRecords = std::move(data);
+    m_recordsStamp = FileRecords.stamp;
+    recordsFile = CollectionFile;
     applyPending(FileRecords.records);
     fillScores();
     return std::nullopt;
@@ -92,11 +94,15 @@ std::optional<QString> CollectionTables::refreshRecords()
 void CollectionTables::fillScores()
 {
     clearScores();
-    for (const PuzzleRecord &record : std::as_const(FileRecords.records)) {
-        if (!record.inRange())
+    // The last record of a puzzle gives its status: from the end, each cell is set once.
+    std::array<std::array<bool, 11>, 6> set{};
+    const QVector<PuzzleRecord> &records = FileRecords.records;
+    for (auto record = records.crbegin(); record != records.crend(); ++record) {
+        if (!record->inRange() || set[record->bookNumber()][record->puzzleNumber()])
             continue;
-        const QString status = QString(QLatin1Char(record.status)).trimmed();
-        Scores[record.bookNumber()][record.puzzleNumber()] = status.isEmpty() ? QStringLiteral(" ") : status;
+        set[record->bookNumber()][record->puzzleNumber()] = true;
+        const QString status = QString(QLatin1Char(record->status)).trimmed();
+        Scores[record->bookNumber()][record->puzzleNumber()] = status.isEmpty() ? QStringLiteral(" ") : status;
     }
 }
 

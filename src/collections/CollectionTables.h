@@ -14,7 +14,9 @@
 // records; a rewrite writes FileRecords, not what the file holds at that moment.
 class CollectionTables {
   public:
-    // Records of the current book, from index 1 in file order; index 0 stays blank.
+    // Records of the current book, from index 1 in file order, as far as puzzle
+    // ShownPerBook; index 0 stays blank. BookFill counts every record of the book, plus one.
+    static constexpr int ShownPerBook = 10;
     QVector<PuzzleRecord> BookPuzzles;
     int BookFill = 1;
     // Every line of the file, usable or not, and the grade line as read.

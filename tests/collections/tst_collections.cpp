@@ -153,6 +153,11 @@ class TestCollections : public QObject {
         QVERIFY(!t.LoadScores(grade));
         QVERIFY(!t.rewrite(grade, [](PuzzleRecord &r) { r.status = 'x'; }));
         QCOMPARE(f.read("big.txt"), file(records));
+        // A book of 70 records: all counted, the first ten shown in file order.
+        QVERIFY(!t.LoadBookArray("big", "1", grade));
+        QCOMPARE(t.BookFill, 71);
+        QCOMPARE(t.bookPuzzle(9).puzzleNumber(), 1);
+        QCOMPARE(t.bookPuzzle(10).puzzleNumber(), 6);
     }
 
     void recordersLineReads()
