@@ -1,5 +1,4 @@
 #include "AppPaths.h"
-#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"
@@ -39,8 +38,6 @@ int main(int argc, char *argv[])
         if (qstrcmp(argv[i], "--import") == 0)
             return runImport(argc, argv);
     }
-    // Before the application: the font configuration loads beside its setting up.
-    const FontWarmUp fonts;
     Q_INIT_RESOURCE(app);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brennolix"));
