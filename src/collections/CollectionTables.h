@@ -33,14 +33,15 @@ class CollectionTables {
     int RecordCount() const { return int(FileRecords.records.size()); }
 
     void ClearSQLArrays();
+    // The two loads below read the file only when FileRecords may no longer stand for
+    // it: a file that stands as it stood when they were read (and was not changed just
+    // before) is not read again, so opening a collection parses it once.
+    //
     // Loads the records of one book; on success grade holds the file's first line.
     // FileRecords and Scores come up to date with the file as well.
     std::optional<QString> LoadBookArray(const QString &GameToLoad, const QString &BookToLoad, QByteArray &grade);
     // Reads the whole file (CollectionFile as last set) into FileRecords and Scores.
     std::optional<QString> LoadScores(QByteArray &grade);
-    // Both read the file only when FileRecords may no longer stand for it: a file
-    // that stands as it stood when they were read (and was not changed just before)
-    // is not read again, so opening a collection parses it once.
     // Rewrites the whole file with the grade line given, applying change to each record first.
     std::optional<QString> rewrite(const QByteArray &grade, const std::function<void(PuzzleRecord &)> &change);
 
