@@ -13,6 +13,16 @@
 #include <QTimer>
 
 namespace {
+// Makes the folder of the user's collections current (filled from the shipped
+// ones on first use); what went wrong on the way is added to problems.
+void enterDataFolder(const AppPaths &paths, QStringList &problems)
+{
+    DataFolder::choose(QDir::currentPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/Brennolix"),
+                       paths.shippedCollections, &problems);
+}
+
 // The command-line import needs no display: it runs before any window exists.
 int runImport(int argc, char *argv[])
 {
@@ -21,10 +31,7 @@ int runImport(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Brennolix"));
     const AppPaths paths = AppPaths::locate();
     QStringList problems;
-    DataFolder::choose(QDir::currentPath(),
-                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/Brennolix"),
-                       paths.shippedCollections, &problems);
+    enterDataFolder(paths, problems);
     QTextStream out(stdout), err(stderr);
     for (const QString &problem : std::as_const(problems))
         err << problem << '\n';
@@ -48,10 +55,7 @@ int main(int argc, char *argv[])
 
     const AppPaths paths = AppPaths::locate();
     QStringList problems;
-    DataFolder::choose(QDir::currentPath(),
-                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/Brennolix"),
-                       paths.shippedCollections, &problems);
+    enterDataFolder(paths, problems);
 
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brennolix"),
                     QStringLiteral("Brennolix"));
