@@ -5,7 +5,6 @@
 #include "platform/EventClock.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
@@ -127,13 +126,3 @@ void BM_Glide32Frames(benchmark::State &state)
 }
 BENCHMARK(BM_Glide32Frames)->Arg(0)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,10 +15,10 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 
 namespace {
 double processSeconds()
@@ -57,28 +57,28 @@ template <typename Body> void measure(benchmark::State &state, double pause, Bod
     state.counters["cpu"] = cpu / wall;
 }
 
-void BM_GlideSleeping(benchmark::State &state)
+// The rook's 32-frame glide with the given way of waiting for each frame's deadline.
+void glideWaiting(benchmark::State &state, const std::function<void(RealDrill &, double)> &wait)
 {
     RealDrill d;
     const float pause = float(state.range(0)) / 1000.0f;
-    d.f->ui.waitSource = [&d](double deadline) { d.clock.waitUntil(deadline); };
+    d.f->ui.waitSource = [&d, &wait](double deadline) { wait(d, deadline); };
     measure(state, pause, [&] {
         d.f->s().Pausetime = pause;
         d.f->drill->glide.MovePiece(1, 1, 8, 1, 'r');
     });
 }
 
+void BM_GlideSleeping(benchmark::State &state)
+{
+    glideWaiting(state, [](RealDrill &d, double deadline) { d.clock.waitUntil(deadline); });
+}
+
 void BM_GlidePolling(benchmark::State &state)
 {
-    RealDrill d;
-    const float pause = float(state.range(0)) / 1000.0f;
-    d.f->ui.waitSource = [&d](double deadline) {
+    glideWaiting(state, [](RealDrill &d, double deadline) {
         while (d.clock.now() < deadline)
             QCoreApplication::processEvents();
-    };
-    measure(state, pause, [&] {
-        d.f->s().Pausetime = pause;
-        d.f->drill->glide.MovePiece(1, 1, 8, 1, 'r');
     });
 }
 
@@ -125,13 +125,3 @@ BENCHMARK(BM_GlideSleeping)->Arg(5)->Arg(10)->Arg(15)->Iterations(10)->Unit(benc
 BENCHMARK(BM_GlidePolling)->Arg(5)->Arg(10)->Arg(15)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TimerGlide)->Arg(5)->Arg(10)->Arg(15)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
