@@ -11,10 +11,10 @@ import { writeCredits, writeSummary } from './lib/credits.mjs';
 import { BUILDERS } from './lib/builders.mjs';
 import { SolverPool } from './lib/solver-pool.mjs';
 import { CATALOGUE } from './lib/record.mjs';
-import { readSelected, writeSelected } from './lib/selected.mjs';
+import { readSelected, selectedFile, writeSelected } from './lib/selected.mjs';
 import { TOOL_DIR } from './lib/collection.mjs';
 import path from 'node:path';
-import { curate } from './lib/curate.mjs';
+import { SPARES, curate } from './lib/curate.mjs';
 import { openingNamer } from './lib/naming.mjs';
 import { PROOF_DEPTH } from './lib/deep.mjs';
 import { median } from './lib/difficulty.mjs';
@@ -46,6 +46,11 @@ try {
           const { puzzles, report } = await BUILDERS[name](ctx);
           writeSelected(name, [...puzzles].sort((a, b) => a.order - b.order));
           searched.set(name, { ...report, seconds: Math.round((Date.now() - t) / 1000) });
+          // Spare lines ship under their collection's name; their search has a report of its own.
+          if (!CATALOGUE.some((c) => c.name === name)) {
+            fs.mkdirSync(REPORT_DIR, { recursive: true });
+            fs.writeFileSync(`${REPORT_DIR}/${name}.json`, JSON.stringify({ name, ...searched.get(name) }, null, 1) + '\n');
+          }
           console.log(`${name}: ${puzzles.length} lines selected in ${((Date.now() - t) / 1000).toFixed(1)} s; rejected ${JSON.stringify(report.rejected)}`);
         } catch (err) {
           failed = true;
@@ -57,6 +62,7 @@ try {
     }
   }
   const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
+  for (const name of Object.values(SPARES)) if (fs.existsSync(selectedFile(name))) selected.set(name, readSelected(name));
   const curated = curate(selected, pool.proofs, { nameOpening: openingNamer() });
   writeQueue(curated.waiting);
   for (const { name } of CATALOGUE) {

@@ -3,9 +3,8 @@ import { Chess } from 'chess.js';
 import { collectMates, composedMates, gameMates, practiceMates, proveMate } from './mates.mjs';
 import { Tally, collect, spread } from './collection.mjs';
 import { lineDifficulty, proveLine } from './lines.mjs';
-import { composedStudies, gamePositions, selfPlayGame, studyPositions } from './positions.mjs';
-import { SCID_ECO, mirrorUci, parseEco, sourcePath } from './sources.mjs';
-import fs from 'node:fs';
+import { SELFPLAY_SEARCH, WEAK_SEARCH, composedStudies, gamePositions, strengthGame, studyPositions } from './positions.mjs';
+import { mirrorUci } from './sources.mjs';
 import { buildOpening } from './openings.mjs';
 import { Rejection } from './solver.mjs';
 
@@ -83,50 +82,34 @@ function once(key, fn) {
   return shared.get(key);
 }
 
+// Practice endgames first, then four win studies to each draw study.
+function endingCandidates() {
+  const practice = studyPositions(['rook-endgames', 'key-squares', 'opposition', '7th-rank-rook-pawn', 'queen-vs-7th-rank-pawn', 'zugzwang']);
+  const wins = composedStudies('+');
+  const draws = composedStudies('=');
+  const cands = [...practice];
+  for (let i = 0, d = 0; i < wins.length; i++) {
+    cands.push(wins[i]);
+    if (i % 4 === 3 && d < draws.length) cands.push(draws[d++]);
+  }
+  return cands;
+}
+
 // 150 endings: composed win and draw studies and practice endgames, at least two user moves each.
 function allEndings({ pool, log }) {
   return once('endings', async () => {
-    const practice = studyPositions(['rook-endgames', 'key-squares', 'opposition', '7th-rank-rook-pawn', 'queen-vs-7th-rank-pawn', 'zugzwang']);
-    const wins = composedStudies('+');
-    const draws = composedStudies('=');
-    // Practice first, then four win studies to each draw study.
-    const cands = [...practice];
-    for (let i = 0, d = 0; i < wins.length; i++) {
-      cands.push(wins[i]);
-      if (i % 4 === 3 && d < draws.length) cands.push(draws[d++]);
-    }
-    const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 }), 150, { log });
+    const r = await collect(endingCandidates(), (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 }), 150, { log });
     return { ...r, sorted: byDifficulty(r.accepted) };
   });
 }
 
-// 100 tactics: the practice tactics first, then positions from engine games.
+// The tactics of the practice studies. The engine games and game mates that complete the 100 come as
+// spares (below): their openings come from pychess's book, not from scid.eco, whose licence is GPL-2.0 only.
 function allTactics({ pool, log }) {
   return once('tactics', async () => {
     const practice = studyPositions(['the-fork', 'the-pin', 'the-skewer', 'discovered-attacks', 'double-check', 'greek-gift', 'interference', 'overloaded-pieces', 'zwischenzug']);
-    const seen = new Set();
-    const p = await collect(practice, (c) => proveEngine(c, pool, { maxUserMoves: 4 }), 100, { seen, log });
-    const games = [];
-    const eco = parseEco(fs.readFileSync(sourcePath(SCID_ECO), 'latin1')).filter((e) => e.moves.length >= 6 && e.moves.length <= 12);
-    const GAMES = 800;
-    const step = Math.floor(eco.length / GAMES);
-    const openings = Array.from({ length: GAMES }, (_, i) => eco[i * step]);
-    const need = 100 - p.accepted.length;
-    const tallies = [p.tally];
-    const accepted = [...p.accepted];
-    let tried = p.tried;
-    // Games in rounds of twenty, until enough positions pass.
-    for (let round = 0; round * 20 < GAMES && accepted.length < 100; round++) {
-      const batch = await Promise.all(openings.slice(round * 20, round * 20 + 20).map((o, k) => selfPlayGame(pool, o, round * 20 + k, 1)));
-      const cands = batch.flat();
-      const r = await collect(cands, (c) => proveEngine(c, pool, { maxUserMoves: 4 }), 100 - accepted.length, { seen, log });
-      accepted.push(...r.accepted);
-      tallies.push(r.tally);
-      tried += r.tried;
-      games.push(...batch);
-    }
-    log(`tactics: ${p.accepted.length} from practice, ${accepted.length - p.accepted.length} from ${games.length} engine games (need ${need})`);
-    return { accepted: renumber(accepted), tally: mergeTallies(...tallies), tried, games: games.length, sorted: byDifficulty(renumber(accepted)) };
+    const p = await collect(practice, (c) => proveEngine(c, pool, { maxUserMoves: 4 }), 100, { log });
+    return { ...p, sorted: byDifficulty(p.accepted) };
   });
 }
 
@@ -153,7 +136,7 @@ function part(all, from, to, sources) {
 }
 
 const ENDING_SOURCES = 'pychess learn/puzzles/*.olv win and draw studies, Lichess practice endgames (rook endgames, key squares, opposition, rook pawn on the 7th, queen against a pawn on the 7th, zugzwang)';
-const TACTIC_SOURCES = 'Lichess practice tactics (fork, pin, skewer, discovered attack, double check, Greek gift, interference, overloaded pieces, zwischenzug) and games of Stockfish against itself from scid.eco openings';
+const TACTIC_SOURCES = 'Lichess practice tactics (fork, pin, skewer, discovered attack, double check, Greek gift, interference, overloaded pieces, zwischenzug)';
 
 export const BUILDERS = {
   // Mates in one (practice patterns, and game positions one move before the mate), then mates in two from games.
@@ -228,6 +211,56 @@ export const BUILDERS = {
     return part(await allTactics(ctx), 50, 100, TACTIC_SOURCES);
   },
 };
+
+// Spare lines for the rules after selection to draw on where they set lines aside: searched where the
+// collection's own selection does not reach (curate.mjs takes them after the collection's own lines).
+const TACTIC_GAMES = 160;
+Object.assign(BUILDERS, {
+  // From the end of the endings' candidates: the endings' own selection takes from the start.
+  async 'spares-endings'({ pool, log }) {
+    const r = await collect(endingCandidates().reverse(), (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 }), 25, { log });
+    return { puzzles: r.accepted, report: { sources: 'pychess learn/puzzles/*.olv win and draw studies, from the end of the list', candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
+  },
+
+  // mate_in_4.pgn from the start: the Combinations' own selection takes from the end.
+  async 'spares-Combinations'({ pool, log }) {
+    const r = await collect(gamePositions(4), (c) => proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), 20, { log });
+    return { puzzles: r.accepted, report: { sources: 'pychess mate_in_4.pgn games from the start, proven by the engine rule', candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
+  },
+
+  // Composed mates in four from the end of the interleaved list.
+  async 'spares-masters1'({ pool, solvers, log }) {
+    const r = await collectMates(composedMates(4).reverse(), 4, 4, pool, { nodeBudget: MASTERS_BUDGET, solvers, log });
+    return { puzzles: r.accepted, report: { sources: 'pychess learn/puzzles/*.olv composed mates in four, from the end of the list', candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
+  },
+
+  // Tactics of two user moves or more: mating nets from real games (mate_in_3.pgn from the end; the mates
+  // in three take theirs from the start), then games between a strong and a hurried engine.
+  async 'spares-tactics'({ pool, log }) {
+    const want = 50;
+    const seen = new Set();
+    const prove = (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 });
+    const m = await collect(gamePositions(3).reverse(), prove, 15, { seen, log });
+    const accepted = [...m.accepted];
+    const tallies = [m.tally];
+    let tried = m.tried;
+    let games = 0;
+    for (let round = 0; round * 10 < TACTIC_GAMES && accepted.length < want; round++) {
+      const batch = [];
+      for (let k = 0; k < 10; k++) batch.push(await strengthGame(pool, round * 10 + k, 1));
+      games += batch.length;
+      const r = await collect(batch.flat(), prove, want - accepted.length, { seen, log });
+      accepted.push(...r.accepted);
+      tallies.push(r.tally);
+      tried += r.tried;
+    }
+    log(`spare tactics: ${m.accepted.length} game mates, ${accepted.length - m.accepted.length} from ${games} engine games`);
+    return {
+      puzzles: renumber(accepted),
+      report: { sources: `pychess mate_in_3.pgn games from the end; ${games} games of Stockfish at ${SELFPLAY_SEARCH.nodes} nodes a move against Stockfish at ${WEAK_SEARCH.nodes}, openings from pychess_book.bin`, candidates: tried, proven: accepted.length, rejected: mergeTallies(...tallies).toJSON() },
+    };
+  },
+});
 
 // Opening repertoires: ECO range, the moves every line starts with, and the side the user plays.
 const NAJDORF = ['e4', 'c5', 'Nf3', 'd6', 'd4', 'cxd4', 'Nxd4', 'Nf6', 'Nc3', 'a6'];

@@ -74,6 +74,17 @@ export function writeSummary() {
   for (const [k, v] of Object.entries(totals).sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0]))) lines.push(`| ${k} | ${v} |`);
   lines.push('', `Puzzles shipped: ${reports.reduce((n, r) => n + r.count, 0)} in ${reports.length} collections.`, '');
 
+  // Spare lines, searched where a collection's own selection does not reach, for the rules below to draw on.
+  const spares = fs.existsSync(REPORT_DIR) ? fs.readdirSync(REPORT_DIR).filter((f) => f.startsWith('spares-') && f.endsWith('.json')).sort() : [];
+  if (spares.length) {
+    lines.push('## Spare lines', '', '| Spares | Sources | Candidates tried | Selected | Seconds | Rejected by rule |', '|---|---|---|---|---|---|');
+    for (const f of spares) {
+      const r = JSON.parse(fs.readFileSync(path.join(REPORT_DIR, f), 'utf8'));
+      lines.push(`| ${r.name} | ${r.sources} | ${r.candidates} | ${r.proven} | ${r.seconds ?? ''} | ${Object.entries(r.rejected ?? {}).map(([k, v]) => `${k}: ${v}`).join('; ')} |`);
+    }
+    lines.push('');
+  }
+
   // The rules applied to the selected lines: what each set aside, collections cut from one pool counted once.
   lines.push('## Set aside from the selected lines', '', '| Collection | Selected | Shipped | Set aside by rule |', '|---|---|---|---|');
   const curTotals = {};

@@ -16,6 +16,10 @@ export const POOLS = [
   { names: ['WTactic1', 'WTactic2'], split: 'tactics' },
 ];
 
+// Spare lines (selected/<spares>.tsv), taken after a collection's or a pool's own lines where the rules
+// set some of those aside; keyed by the first collection of the pool.
+export const SPARES = { masters1: 'spares-masters1', endings1: 'spares-endings', Combinations: 'spares-Combinations', WTactic1: 'spares-tactics' };
+
 // Openings go from the shorter lines to the longer; every other collection by its difficulty score.
 function difficultyOf(entry, p) {
   return entry.kind === 'opening' ? [p.moves.length] : [difficultyScore(p.fen, p.moves)];
@@ -54,7 +58,9 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
     const tally = new Tally();
     const deep = { proven: 0, pending: 0, failed: 0, positions: 0, provenPositions: 0, cutShort: 0, completed: 0 };
     const times = [];
-    const lines = names.flatMap((n) => selected.get(n).map((p) => ({ ...p, from: n })));
+    const spares = SPARES[names[0]];
+    const lines = [...names, ...(spares && selected.has(spares) ? [spares] : [])].flatMap((n) => selected.get(n).map((p) => ({ ...p, from: n })));
+    const capacity = names.length * FULL_COUNT;
     lines.forEach((p, order) => {
       p.order = order;
       p.difficulty = difficultyOf(entry, p);
@@ -62,6 +68,10 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
     const kept = [];
     for (const p of lines) {
       const label = `${p.from} ${p.order + 1}`;
+      if (kept.length >= capacity) {
+        tally.add('spare not needed');
+        continue;
+      }
       if (entry.kind === 'opening') {
         if (nameOpening) p.credit = nameOpening(p.moves) ?? p.credit;
         kept.push(p);
@@ -72,8 +82,8 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
         continue;
       }
       // A single capture right after the engine game's random move takes a piece the random move left
-      // hanging: no tactic to find.
-      if (p.last && p.moves.length === 1 && capturesOnFirstMove(p)) {
+      // hanging, and so does a first move that takes a piece nothing defends: no tactic to find.
+      if (p.last && ((p.moves.length === 1 && capturesOnFirstMove(p)) || takesUndefended(p))) {
         tally.add('takes a piece left hanging');
         continue;
       }
@@ -169,6 +179,13 @@ function wholeSolution(p) {
 function capturesOnFirstMove(p) {
   const chess = new Chess(p.fen);
   return !!chess.move({ from: p.moves[0].slice(0, 2), to: p.moves[0].slice(2, 4), promotion: p.moves[0][4] }).captured;
+}
+
+function takesUndefended(p) {
+  const chess = new Chess(p.fen);
+  const to = p.moves[0].slice(2, 4);
+  const target = chess.get(to);
+  return !!target && target.color !== chess.turn() && chess.attackers(to, target.color).length === 0;
 }
 
 const byDifficulty = (a, b) => {

@@ -5,6 +5,7 @@ import path from 'node:path';
 import { Chess } from 'chess.js';
 import { PYCHESS_LESSONS, PYCHESS_PUZZLES, listSource, normalizeFen, olvFen, parseOlv, parsePgn, solutionOf, sourcePath } from './sources.mjs';
 import { scoreValue } from './engine.mjs';
+import { bookMoves } from './polyglot.mjs';
 
 function clean(s) {
   return (s || '').replace(/\s+/g, ' ').trim();
@@ -124,6 +125,64 @@ export async function selfPlayGame(pool, opening, gameNo, seed) {
       }
     }
     prevValue = value;
+    chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
+  }
+  return out;
+}
+
+// Engine games between two strengths: the stronger side searches SELFPLAY_SEARCH, the weaker side (White in
+// even games, Black in odd ones) only WEAK_SEARCH, so its mistakes are the oversights of a hurried player
+// rather than random moves. The opening is drawn from pychess's book, each move as often as it is played.
+export const WEAK_SEARCH = { nodes: 400, multipv: 1 };
+const BOOK_PLIES = 16;
+const STRENGTH_PLIES = 100;
+
+export async function strengthGame(pool, gameNo, seed) {
+  const rng = mulberry32(seed * 1000 + gameNo);
+  const chess = new Chess();
+  for (let ply = 0; ply < BOOK_PLIES; ply++) {
+    const moves = bookMoves(chess);
+    const total = moves.reduce((s, m) => s + m.weight, 0);
+    if (!total) break;
+    let pick = rng() * total;
+    const m = moves.find((x) => (pick -= x.weight) < 0) ?? moves[moves.length - 1];
+    chess.move({ from: m.uci.slice(0, 2), to: m.uci.slice(2, 4), promotion: m.uci[4] });
+  }
+  const opening = chess.history().reduce((s, san, i) => s + (i % 2 ? ` ${san}` : `${i ? ' ' : ''}${i / 2 + 1}.${san}`), '');
+  const weak = gameNo % 2 === 0 ? 'w' : 'b';
+  const out = [];
+  let before = null; // the stronger side's value before its last move
+  let lastWasWeak = false;
+  for (let ply = 0; ply < STRENGTH_PLIES && !chess.isGameOver(); ply++) {
+    if (chess.turn() === weak) {
+      const res = await pool.analyse(chess.fen(), WEAK_SEARCH);
+      const move = res.lines[0]?.pv[0] ?? res.best;
+      chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
+      lastWasWeak = true;
+      continue;
+    }
+    const res = await pool.analyse(chess.fen(), SELFPLAY_SEARCH);
+    const lines = res.lines.filter((l) => l.pv.length);
+    if (!lines.length) break;
+    const value = scoreValue(lines[0]);
+    const gap = lines.length > 1 ? value - scoreValue(lines[1]) : Infinity;
+    // The position was level, the weaker side's move gave away 150 cp or more, and there is one clear win.
+    if (lastWasWeak && before !== null && before < 150 && value - before >= 150 && value >= 200 && value < 5000 && gap >= 150) {
+      const history = chess.history({ verbose: true });
+      const last = history[history.length - 1];
+      const moveNo = Math.floor((history.length - 1) / 2) + 1;
+      out.push({
+        fen: chess.fen(),
+        lastMove: last.lan,
+        credit: `Stockfish game ${gameNo + 1}, ${SELFPLAY_SEARCH.nodes} nodes a move against ${WEAK_SEARCH.nodes}, from the book opening ${opening}, after ${moveNo}.${last.color === 'b' ? '..' : ''} ${last.san}`,
+        mode: 'win',
+        id: `strength#${gameNo + 1}/${ply}`,
+      });
+    }
+    if (Math.abs(value) > 400) break;
+    before = value;
+    lastWasWeak = false;
+    const move = lines[0].pv[0];
     chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
   }
   return out;
