@@ -7,6 +7,7 @@ import { SELFPLAY_SEARCH, WEAK_SEARCH, composedStudies, gamePositions, strengthG
 import { mirrorUci } from './sources.mjs';
 import { buildOpening } from './openings.mjs';
 import { Rejection } from './solver.mjs';
+import { EngineDied } from './engine.mjs';
 
 function mergeTallies(...tallies) {
   const t = new Tally();
@@ -58,7 +59,14 @@ async function composed(n, want, { pool, solvers, log }) {
 // Proves one candidate by the engine rule; lines shorter than minUserMoves are refused.
 async function proveEngine(cand, pool, { maxUserMoves = 6, minUserMoves = 1 } = {}) {
   if (cand.skip) throw new Rejection('fairy or twin record', cand.skip);
-  const line = await proveLine(cand.fen, pool, { mode: cand.mode, maxUserMoves });
+  let line;
+  try {
+    line = await proveLine(cand.fen, pool, { mode: cand.mode, maxUserMoves });
+  } catch (err) {
+    // Stockfish 15.1 crashes on a few positions (a knight pair against a pawn, for one): not a candidate.
+    if (err instanceof EngineDied) throw new Rejection('engine crashed', err.message);
+    throw err;
+  }
   if (line.userMoves < minUserMoves) throw new Rejection('line too short', `${line.userMoves} user moves`);
   // The source's last move, turned like the line when the colours were reversed.
   const last = cand.lastMove ? (line.flipped ? mirrorUci(cand.lastMove) : cand.lastMove).slice(2, 4) : null;
@@ -214,7 +222,7 @@ export const BUILDERS = {
 
 // Spare lines for the rules after selection to draw on where they set lines aside: searched where the
 // collection's own selection does not reach (curate.mjs takes them after the collection's own lines).
-const TACTIC_GAMES = 160;
+const TACTIC_GAMES = 300;
 Object.assign(BUILDERS, {
   // From the end of the endings' candidates: the endings' own selection takes from the start.
   async 'spares-endings'({ pool, log }) {
@@ -237,10 +245,11 @@ Object.assign(BUILDERS, {
   // Tactics of two user moves or more: mating nets from real games (mate_in_3.pgn from the end; the mates
   // in three take theirs from the start), then games between a strong and a hurried engine.
   async 'spares-tactics'({ pool, log }) {
-    const want = 50;
+    const want = 60;
     const seen = new Set();
     const prove = (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 });
-    const m = await collect(gamePositions(3).reverse(), prove, 15, { seen, log });
+    const mates = gamePositions(3).reverse();
+    const m = await collect(mates, prove, 15, { seen, log });
     const accepted = [...m.accepted];
     const tallies = [m.tally];
     let tried = m.tried;
@@ -254,7 +263,13 @@ Object.assign(BUILDERS, {
       tallies.push(r.tally);
       tried += r.tried;
     }
-    log(`spare tactics: ${m.accepted.length} game mates, ${accepted.length - m.accepted.length} from ${games} engine games`);
+    const fromGames = accepted.length - m.accepted.length;
+    // The engine games give few: more mating nets make up the rest.
+    const more = await collect(mates.slice(m.tried), prove, want - accepted.length, { seen, log });
+    accepted.push(...more.accepted);
+    tallies.push(more.tally);
+    tried += more.tried;
+    log(`spare tactics: ${m.accepted.length + more.accepted.length} game mates, ${fromGames} from ${games} engine games`);
     return {
       puzzles: renumber(accepted),
       report: { sources: `pychess mate_in_3.pgn games from the end; ${games} games of Stockfish at ${SELFPLAY_SEARCH.nodes} nodes a move against Stockfish at ${WEAK_SEARCH.nodes}, openings from pychess_book.bin`, candidates: tried, proven: accepted.length, rejected: mergeTallies(...tallies).toJSON() },

@@ -17,11 +17,19 @@ export function engineVersion() {
   return m ? m[1].trim() : 'unknown';
 }
 
+export class EngineDied extends Error {}
+
 class Engine {
   constructor() {
     this.proc = spawn(STOCKFISH, [], { stdio: ['pipe', 'pipe', 'ignore'] });
     this.buffer = '';
     this.waiters = [];
+    this.dead = false;
+    // An engine that dies (crashed, or killed from outside) fails the search in progress instead of
+    // leaving it waiting for ever; the pool starts another engine and searches again.
+    this.exited = new Promise((resolve) => this.proc.on('exit', (code, signal) => resolve(signal ?? code)));
+    this.exited.then(() => (this.dead = true));
+    this.proc.stdin.on('error', () => {});
     this.proc.stdout.on('data', (d) => {
       this.buffer += d.toString();
       let i;
@@ -42,7 +50,7 @@ class Engine {
 
   until(pred) {
     const lines = [];
-    return new Promise((resolve) => {
+    const found = new Promise((resolve) => {
       const w = (line) => {
         lines.push(line);
         if (pred(line)) {
@@ -52,6 +60,7 @@ class Engine {
       };
       this.waiters.push(w);
     });
+    return Promise.race([found, this.exited.then((why) => Promise.reject(new EngineDied(`engine exited (${why})`)))]);
   }
 
   // A fresh hash before every search keeps each result independent of what was searched before.
@@ -128,16 +137,27 @@ export class EnginePool {
       return held.result;
     }
     this.misses++;
-    const engine = await this.acquire();
-    try {
-      const t = Date.now();
-      const v = await engine.search(`${positionKey(fen)} 0 1`, { depth, multipv: 2 });
-      // Filed under the depth every line really reached, so a proof never claims more than was searched.
-      const reached = Math.min(depth, ...v.lines.map((l) => l.depth));
-      this.proofs.put(fen, reached, v, Date.now() - t);
-      return v;
-    } finally {
-      this.release(engine);
+    const t = Date.now();
+    const v = await this.searchWith(`${positionKey(fen)} 0 1`, { depth, multipv: 2 });
+    // Filed under the depth every line really reached, so a proof never claims more than was searched.
+    const reached = Math.min(depth, ...v.lines.map((l) => l.depth));
+    this.proofs.put(fen, reached, v, Date.now() - t);
+    return v;
+  }
+
+  // One search on an idle engine; if the engine dies during it, once more on a fresh one.
+  async searchWith(fen, settings) {
+    for (let attempt = 0; ; attempt++) {
+      const engine = await this.acquire();
+      try {
+        return await engine.search(fen, settings);
+      } catch (err) {
+        if (!(err instanceof EngineDied) || attempt > 0) throw err;
+        console.error(`${err.message} during a search of ${fen}; starting another engine`);
+      } finally {
+        if (engine.dead) this.engines.splice(this.engines.indexOf(engine), 1);
+        this.release(engine);
+      }
     }
   }
 
@@ -150,15 +170,10 @@ export class EnginePool {
     }
     this.misses++;
     if (process.env.VERBOSE) console.log(`  engine search ${key}`);
-    const engine = await this.acquire();
-    try {
-      const v = await engine.search(fen, settings);
-      this.cache.set(key, v);
-      fs.writeSync(this.out, JSON.stringify({ k: key, v }) + '\n');
-      return v;
-    } finally {
-      this.release(engine);
-    }
+    const v = await this.searchWith(fen, settings);
+    this.cache.set(key, v);
+    fs.writeSync(this.out, JSON.stringify({ k: key, v }) + '\n');
+    return v;
   }
 
   acquire() {
@@ -172,6 +187,12 @@ export class EnginePool {
   }
 
   release(engine) {
+    if (engine.dead) {
+      // Its place goes to a fresh engine, started for whoever waits.
+      const waiting = this.queue.shift();
+      if (waiting) this.acquire().then(waiting);
+      return;
+    }
     const next = this.queue.shift();
     if (next) next(engine);
     else this.idle.push(engine);

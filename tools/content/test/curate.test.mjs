@@ -16,7 +16,8 @@ function proofsOf(entries) {
 }
 
 function run(selection, proofs = proofsOf([])) {
-  const selected = new Map(CATALOGUE.map((c) => [c.name, (selection[c.name] ?? []).map((p, order) => ({ ...p, order }))]));
+  const names = new Set([...CATALOGUE.map((c) => c.name), ...Object.keys(selection)]);
+  const selected = new Map([...names].map((n) => [n, (selection[n] ?? []).map((p, order) => ({ ...p, order }))]));
   return curate(selected, proofs);
 }
 
@@ -61,6 +62,14 @@ test('a line that repeats a position, and a position already shipped elsewhere, 
   const out = run({ mates1: [line('mate 2', ROOK_LADDER.fen, 'h1h7 a8b8 h7h8')], endings2: [shuttle], Combinations: [ROOK_LADDER] });
   assert.deepEqual(out.get('endings2').tally.toJSON(), { 'repeats a position': 1 });
   assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'position of another puzzle': 1 });
+});
+
+test('spare lines take the place of lines the rules set aside; an engine-game line must not open by taking a free piece', () => {
+  const shuttle = line('win', '7k/8/8/8/8/8/8/R6K w - - 0 1', 'a1a2 h8g8 a2a1 g8h8 a1a2');
+  const free = line('win', 'k7/8/8/3q4/8/8/8/K2R4 w - - 0 1', 'd1d5 a8b7 d5d7', 'h5');
+  const out = run({ Combinations: [shuttle, free], 'spares-Combinations': [ROOK_LADDER] });
+  assert.deepEqual(out.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+  assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'repeats a position': 1, 'takes a piece left hanging': 1 });
 });
 
 test('sibling opening books: repeated and nested lines leave the later book', () => {
