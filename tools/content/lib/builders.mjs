@@ -226,13 +226,13 @@ const TACTIC_GAMES = 300;
 Object.assign(BUILDERS, {
   // From the end of the endings' candidates: the endings' own selection takes from the start.
   async 'spares-endings'({ pool, log }) {
-    const r = await collect(endingCandidates().reverse(), (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 }), 25, { log });
+    const r = await collect(endingCandidates().reverse(), (c) => proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 }), 40, { log });
     return { puzzles: r.accepted, report: { sources: 'pychess learn/puzzles/*.olv win and draw studies, from the end of the list', candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
   },
 
   // mate_in_4.pgn from the start: the Combinations' own selection takes from the end.
   async 'spares-Combinations'({ pool, log }) {
-    const r = await collect(gamePositions(4), (c) => proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), 20, { log });
+    const r = await collect(gamePositions(4), (c) => proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), 35, { log });
     return { puzzles: r.accepted, report: { sources: 'pychess mate_in_4.pgn games from the start, proven by the engine rule', candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
   },
 
