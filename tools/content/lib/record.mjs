@@ -40,7 +40,7 @@ export const BOOKS = 5;
 export const PUZZLES_PER_BOOK = 10;
 export const FULL_COUNT = BOOKS * PUZZLES_PER_BOOK;
 export const MIN_OPENING_LINES = 20;
-export const MIN_PUZZLES = 20;
+export const MIN_PUZZLES = 50; // every puzzle collection is full; spare lines stand in for those the rules set aside
 
 export function minimumCount(entry) {
   return entry.kind === "opening" ? MIN_OPENING_LINES : MIN_PUZZLES;

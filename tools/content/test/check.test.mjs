@@ -2,7 +2,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { checkAcrossCollections, checkCollectionText } from '../check.mjs';
-import { CATALOGUE, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
+import { CATALOGUE, MIN_PUZZLES, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
 import { placementOf, playUci } from '../lib/collection.mjs';
 
 const entryOf = (name) => CATALOGUE.find((c) => c.name === name);
@@ -59,7 +59,7 @@ test('checker verdicts on single records', async (t) => {
 test('file layout faults', () => {
   const good = formatCollection([mate]);
   const errorsOf = (text) => checkCollectionText(entryOf('mates1'), text);
-  assert.ok(errorsOf(good).some((e) => e === '1 puzzles, fewer than 20'));
+  assert.ok(errorsOf(good).some((e) => e === `1 puzzles, fewer than ${MIN_PUZZLES}`));
   assert.deepEqual(errorsOf(good).filter((e) => !e.includes('fewer than')), []);
   assert.ok(errorsOf(good.slice(0, -2)).some((e) => e.includes('no CR LF after the last record')));
   assert.ok(errorsOf(good + '\r\n').some((e) => e.includes('empty line at the end')));
