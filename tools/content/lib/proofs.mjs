@@ -97,9 +97,9 @@ export class ProofCache {
     const key = positionKey(fen);
     this.entries.set(`${depth} ${key}`, { result, ms });
     if ((this.deepest.get(key) ?? 0) < depth) this.deepest.set(key, depth);
-    // Appended and flushed at once: an interrupted run loses at most the search in progress.
-    this.out ??= fs.openSync(this.file, 'a');
-    fs.writeSync(this.out, formatProof(this.tag, depth, fen, result, ms) + '\n');
+    // Appended and flushed at once: an interrupted run loses at most the search in progress. The file is
+    // opened for each line, so one that git replaces meanwhile (a checkout, a rebase) still gets it.
+    fs.appendFileSync(this.file, formatProof(this.tag, depth, fen, result, ms) + '\n');
   }
 
   close() {
