@@ -272,4 +272,4 @@ export const OPENING_GROUPS = [
     ],
   },
 ];
-for (const group of OPENING_GROUPS) for (const c of group.collections) BUILDERS[c.name] = (ctx) => buildOpening(c.name, group, ctx);
+for (const group of OPENING_GROUPS) for (const c of group.collections) BUILDERS[c.name] = (ctx) => buildOpening(c.name, group, { ...ctx, openingGroups: OPENING_GROUPS });

@@ -107,6 +107,14 @@ export function writeSummary() {
     }
   }
 
+  lines.push('', '## Openings', '', 'Lines grown from pychess_book.bin; every user move searched at depth 20 (two lines, proofs.txt).', '');
+  lines.push('| Collection | Lines | Lines of its kind in the group\'s tree | User moves searched (group) | Refused (group) | Traps | Plies |', '|---|---|---|---|---|---|---|');
+  for (const r of reports) {
+    const f = r.figures;
+    if (f?.linesInTree === undefined) continue;
+    lines.push(`| ${r.name} | ${r.count} | ${f.linesInCollection} | ${f.userMovesSearched} | ${f.refused} | ${f.traps} | ${f.plies.join('-')} |`);
+  }
+
   lines.push('', '## Difficulty', '', 'Median difficulty score (lib/difficulty.mjs) of each collection and of its five books.', '');
   lines.push('| Collection | Median | Books 1-5 |', '|---|---|---|');
   for (const r of reports) if (r.difficulty) lines.push(`| ${r.name} | ${r.difficulty.median} | ${r.difficulty.books.join(', ')} |`);

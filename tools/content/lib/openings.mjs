@@ -39,8 +39,8 @@ function playable(chess, u) {
 }
 
 // The book's view of a position: the opponent's replies with their shares, the user's candidate moves.
-function bookView(chess) {
-  const all = bookMoves(chess);
+function bookView(chess, book) {
+  const all = book(chess);
   const total = all.reduce((n, b) => n + b.weight, 0);
   if (!total) return { replies: [], candidates: [] };
   const heavy = all.filter((b) => b.weight >= REPLY_SHARE * total && playable(chess, b.uci));
@@ -51,15 +51,16 @@ function bookView(chess) {
 }
 
 // Grows the repertoire tree of one group from its start, given the user moves the engine has refused.
-// Returns every line (uci moves from the initial position) with its likelihood.
-function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, collections }, refused) {
+// Returns every line (uci moves from the initial position) with its likelihood. book(chess) gives the book's
+// moves of a position, most played first, as [{ uci, weight }].
+export function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, collections }, refused, book = bookMoves) {
   const enough = LINES_PER_COLLECTION * collections.length;
   const start = new Chess();
   const head = prefix.map((san) => start.move(san).lan);
   const views = new Map();
   const view = (chess) => {
     const k = positionKey(chess);
-    if (!views.has(k)) views.set(k, bookView(chess));
+    if (!views.has(k)) views.set(k, bookView(chess, book));
     return views.get(k);
   };
   const counts = new Map();
@@ -89,7 +90,7 @@ function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, collections
     chosen.set(k, null);
     let best = null;
     let most = 0;
-    const candidates = fixed[ply] ? [fixed[ply]].filter((u) => playable(chess, u)) : view(chess).candidates;
+    const candidates = fixed[ply] ? view(chess).candidates.filter((u) => u === fixed[ply]) : view(chess).candidates;
     for (const u of candidates) {
       if (refused.has(k + '|' + u)) continue;
       const n = Math.min(enough, count(play(chess, u), ply + 1));
@@ -191,7 +192,7 @@ function choose(group, lines, verdicts, name) {
 
 // Builds a whole group: grows the tree, proves every user move of the lines chosen, refuses the moves that
 // fail and grows again, until every chosen line is proven. Returns name -> { lines, report }.
-async function buildGroup(group, { pool, log }) {
+async function buildGroup(group, { pool, log }, until) {
   const namer = openingNamer();
   const refused = new Set();
   const verdicts = new Map();
@@ -208,18 +209,21 @@ async function buildGroup(group, { pool, log }) {
       l.credit = namer(l.moves) ?? 'pychess_book.bin';
     }
     const picked = choose(group, lines, verdicts);
-    // Shallow positions first: a refusal there changes the most lines.
+    // Line by line, the most likely first, each from its first move: when the time given for searching runs
+    // out, the lines searched so far are whole.
     const turns = new Map();
-    for (const ls of picked.values()) for (const l of ls) for (const t of userTurns(l.moves, group.side)) if (!turns.has(t.key + '|' + t.move)) turns.set(t.key + '|' + t.move, t);
-    const todo = [...turns.entries()].filter(([k]) => !verdicts.has(k)).sort((a, b) => a[1].ply - b[1].ply || (a[0] < b[0] ? -1 : 1));
+    const ranked = [...picked.values()].flatMap((ls) => ls.map((l, rank) => ({ l, rank }))).sort((a, b) => a.rank - b.rank);
+    for (const { l } of ranked) for (const t of userTurns(l.moves, group.side)) if (!turns.has(t.key + '|' + t.move)) turns.set(t.key + '|' + t.move, t);
+    const todo = [...turns.entries()].filter(([k]) => !verdicts.has(k));
     let refusedNow = false;
     // Past the time given for searching (OPENING_SEARCH_UNTIL), lines still waiting for a search are not kept.
-    const late = todo.length && SEARCH_UNTIL && Date.now() > SEARCH_UNTIL;
+    const late = todo.length && until && Date.now() > until;
     if (late) {
       for (const [k] of todo) verdicts.set(k, { ok: false, pending: true });
       unsearched = todo.length;
     }
     for (const [k, t] of late ? [] : todo) {
+      if (until && Date.now() > until) break;
       const v = await judge(pool, t);
       searched++;
       verdicts.set(k, v);
@@ -269,9 +273,19 @@ async function buildGroup(group, { pool, log }) {
 }
 
 const groups = new Map();
-// Sibling collections share one build of their group.
+// Sibling collections share one build of their group. With OPENING_SEARCH_UNTIL, the time left is shared
+// out among the groups still to be built in this run (ctx.selecting), by their number of collections.
 export async function buildOpening(name, group, ctx) {
-  if (!groups.has(group.name)) groups.set(group.name, buildGroup(group, ctx));
+  if (!groups.has(group.name)) {
+    let until = null;
+    if (SEARCH_UNTIL) {
+      const selecting = ctx.selecting ?? group.collections.map((c) => c.name);
+      const left = ctx.openingGroups.filter((g) => !groups.has(g.name) && g.collections.some((c) => selecting.includes(c.name)));
+      const share = group.collections.length / Math.max(1, left.reduce((n, g) => n + g.collections.length, 0));
+      until = Date.now() + Math.max(0, SEARCH_UNTIL - Date.now()) * Math.min(1, share);
+    }
+    groups.set(group.name, buildGroup(group, ctx, until));
+  }
   const { lines, report } = (await groups.get(group.name)).get(name);
   return {
     puzzles: lines.map((l, order) => ({
