@@ -67,6 +67,10 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
           tally.add('not the opening the collection is named after');
           continue;
         }
+        if (lineFacts(p.fen, p.moves).repeated) {
+          tally.add('repeats a position');
+          continue;
+        }
         if (nameOpening) p.credit = nameOpening(p.moves) ?? p.credit;
         kept.push(p);
         continue;

@@ -9,6 +9,7 @@ import { Chess } from 'chess.js';
 import { bookMoves } from './polyglot.mjs';
 import { scoreValue } from './engine.mjs';
 import { openingNamer } from './naming.mjs';
+import { lineFacts } from './rules.mjs';
 
 export const MIN_PLIES = 8;
 export const MAX_PLIES = 24;
@@ -201,7 +202,8 @@ async function buildGroup(group, { pool, log }, until) {
   let rounds = 0;
   for (;;) {
     rounds++;
-    const { lines } = growLines(group, refused);
+    // A line that comes back to a position (6.Be3 Ng4 7.Bc1 Nf6) is no line to learn.
+    const lines = growLines(group, refused).lines.filter((l) => !lineFacts(new Chess().fen(), l.moves).repeated);
     for (const l of lines) {
       l.text = l.moves.join(' ');
       const named = namer.lookup(l.moves);
