@@ -38,7 +38,7 @@ const searched = new Map();
 try {
   if (select) {
     const solvers = new SolverPool(1);
-    const ctx = { pool, solvers, versions, log: process.env.VERBOSE ? console.log : () => {} };
+    const ctx = { pool, solvers, versions, selecting: wanted.length ? wanted : Object.keys(BUILDERS), log: process.env.VERBOSE ? console.log : () => {} };
     try {
       for (const name of wanted.length ? wanted : Object.keys(BUILDERS)) {
         const t = Date.now();
@@ -92,8 +92,8 @@ function reportOf(name, fresh) {
   if (fresh) return { ...fresh };
   const file = `${REPORT_DIR}/${name}.json`;
   if (!fs.existsSync(file)) return {};
-  const { sources, candidates, proven, rejected, shared, seconds } = JSON.parse(fs.readFileSync(file, 'utf8'));
-  return { sources, candidates, proven, rejected, shared, seconds };
+  const { sources, candidates, proven, rejected, shared, seconds, figures } = JSON.parse(fs.readFileSync(file, 'utf8'));
+  return { sources, candidates, proven, rejected, shared, seconds, figures };
 }
 
 // The median difficulty of the collection and of each book, in the order the collection is written.

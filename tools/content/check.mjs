@@ -22,7 +22,7 @@ import {
   parseMoveField,
 } from './lib/record.mjs';
 import { placementToFen, replayEntries } from './lib/replay.mjs';
-import { PuzzleRegister, SIBLING_BOOKS, lineFacts, siblingConflict } from './lib/rules.mjs';
+import { PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, siblingConflict, userAnswers } from './lib/rules.mjs';
 
 export { parseMoveField };
 
@@ -80,6 +80,8 @@ export function checkRecord(line, entry) {
   if (facts.repeated) throw new Error('the line repeats a position');
   const asked = [];
   if (entry.kind === 'opening') {
+    const fault = openingThemeFault(entry.name, ucis);
+    if (fault) throw new Error(`the line ${fault}`);
     const replay = new Chess(fen);
     for (const m of moves) {
       if (replay.turn() === user) asked.push([positionKey(replay), m.from + m.to]);
@@ -139,7 +141,7 @@ export function checkCollectionText(entry, text, records = []) {
 
 // Rules across files, by file name: no position serves two puzzles (of any mate, ending, combination or
 // tactics collection), no problem is shipped twice in versions or mirror images, and sibling opening
-// books share no line and hold no line inside another. Files are taken in catalogue order and a fault
+// books share no line, hold no line inside another and ask one move in any position. Files are taken in catalogue order and a fault
 // is charged to the later puzzle.
 export function checkAcrossCollections(recordsByName) {
   const errors = new Map();
@@ -157,11 +159,15 @@ export function checkAcrossCollections(recordsByName) {
   }
   for (const group of SIBLING_BOOKS) {
     const lines = [];
+    const repertoire = new RepertoireRegister();
     for (const name of group) {
+      const side = CATALOGUE.find((c) => c.name === name).side;
       for (const r of recordsByName.get(name) ?? []) {
         const c = siblingConflict(lines, r.moves);
         if (c) charge(r.label, `${c.rule} (${c.other})`);
         lines.push({ text: r.moves.join(' '), label: r.label });
+        const a = repertoire.admit(userAnswers(r.fen ?? START_FEN, r.moves, side), r.label);
+        if (a) charge(r.label, a.rule);
       }
     }
   }

@@ -277,21 +277,47 @@ Object.assign(BUILDERS, {
   },
 });
 
-// Opening repertoires: ECO range, the moves every line starts with, and the side the user plays.
+// Opening repertoires, one per group of sibling collections: the moves every line starts with, the side
+// the user plays, the user moves the repertoire is held to, and how the group's lines are shared out.
 const NAJDORF = ['e4', 'c5', 'Nf3', 'd6', 'd4', 'cxd4', 'Nxd4', 'Nf6', 'Nc3', 'a6'];
-const KINGS_INDIAN = ['d4', 'Nf6', 'c4', 'g6'];
-export const OPENINGS = {
-  Sicil1: { side: 'w', codes: ['B20', 'B29'], prefix: ['e4', 'c5', 'c3'] },
-  Sicil2: { side: 'w', codes: ['B30', 'B59'], prefix: ['e4', 'c5', 'Nf3'] },
-  Sicil3: { side: 'w', codes: ['B60', 'B89'], prefix: ['e4', 'c5', 'Nf3'] },
-  French: { side: 'w', codes: ['C00', 'C19'], prefix: ['e4', 'e6'] },
-  Alek: { side: 'w', codes: ['B02', 'B05'], prefix: ['e4', 'Nf6'] },
-  Pet: { side: 'w', codes: ['C42', 'C43'], prefix: ['e4', 'e5', 'Nf3', 'Nf6'] },
-  Phil: { side: 'w', codes: ['C41', 'C41'], prefix: ['e4', 'e5', 'Nf3', 'd6'] },
-  Caro: { side: 'w', codes: ['B10', 'B19'], prefix: ['e4', 'c6'] },
-  Najdorf1: { side: 'b', codes: ['B90', 'B93'], prefix: NAJDORF },
-  Najdorf2: { side: 'b', codes: ['B94', 'B99'], prefix: NAJDORF },
-  kingsIndian1: { side: 'b', codes: ['E60', 'E79'], prefix: KINGS_INDIAN },
-  kingsIndian2: { side: 'b', codes: ['E80', 'E99'], prefix: KINGS_INDIAN },
-};
-for (const [name, config] of Object.entries(OPENINGS)) BUILDERS[name] = (ctx) => buildOpening(config, ctx);
+const single = (name, prefix, what, more = {}) => ({ name, side: 'w', prefix, ...more, collections: [{ name, what, holds: () => true }] });
+export const OPENING_GROUPS = [
+  {
+    name: 'Sicilian',
+    side: 'w',
+    prefix: ['e4', 'c5'],
+    maxPlies: 20, // the book holds far more than 150 lines: shorter ones
+    split: 'eco',
+    collections: [
+      { name: 'Sicil1', what: 'the first third of the repertoire by opening code' },
+      { name: 'Sicil2', what: 'the second third by opening code' },
+      { name: 'Sicil3', what: 'the last third by opening code' },
+    ],
+  },
+  single('French', ['e4', 'e6'], 'French Defence', { maxPlies: 20 }),
+  single('Alek', ['e4', 'Nf6'], 'Alekhine Defence'),
+  single('Pet', ['e4', 'e5', 'Nf3', 'Nf6'], 'Petrov Defence'),
+  single('Phil', ['e4', 'e5', 'Nf3', 'd6'], 'Philidor Defence'),
+  single('Caro', ['e4', 'c6'], 'Caro-Kann Defence'),
+  {
+    name: 'Najdorf',
+    side: 'b',
+    prefix: NAJDORF,
+    collections: [
+      { name: 'Najdorf1', what: 'White\'s 6th moves other than 6.Bg5', holds: (l) => l.moves[10] !== 'c1g5' },
+      { name: 'Najdorf2', what: '6.Bg5', holds: (l) => l.moves[10] === 'c1g5' },
+    ],
+  },
+  {
+    name: 'KingsIndian',
+    side: 'b',
+    prefix: ['d4', 'Nf6', 'c4', 'g6'],
+    // 3...Bg7 whatever White's third move: the King's Indian, not the Gruenfeld.
+    fixed: { 5: 'f8g7' },
+    collections: [
+      { name: 'kingsIndian1', what: 'named E60-E79 and unnamed lines', holds: (l) => !(l.code >= 'E80') },
+      { name: 'kingsIndian2', what: 'named E80-E99: the Saemisch and the Classical', holds: (l) => l.code >= 'E80' },
+    ],
+  },
+];
+for (const group of OPENING_GROUPS) for (const c of group.collections) BUILDERS[c.name] = (ctx) => buildOpening(c.name, group, { ...ctx, openingGroups: OPENING_GROUPS });

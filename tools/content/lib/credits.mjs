@@ -25,23 +25,23 @@ export function writeCredits(versions) {
     `- pychess ${versions.pychess ?? ''} (Debian package \`pychess\`, GPL-3+): the learn data — composed problems`,
     '  (learn/puzzles/*.olv) by the composers named below, mate-in-N positions from games (mate_in_N.pgn), and the',
     '  Lichess practice and lesson studies (lichess_study_*.pgn, by their named authors); the Polyglot opening book',
-    '  pychess_book.bin.',
-    `- scid.eco from scid-data ${versions['scid-data'] ?? ''} (Debian package \`scid-data\`, GPL-2, Shane Hudson): named opening lines.`,
+    '  pychess_book.bin, from which every opening line is taken, and eco.db, which names the openings (its English',
+    '  names; pychess\'s eco.py gives github.com/niklasf/eco as their origin).',
+    `- scid.eco from scid-data ${versions['scid-data'] ?? ''} (Debian package \`scid-data\`, GPL-2, Shane Hudson): the pipeline starts the engine games of the tactics from its lines; no opening line or name of it is shipped.`,
     '- Stockfish (Debian package `stockfish`, GPL-3): the engine that checked the lines and played the engine games.',
     '',
     '### Licence finding',
     '',
     'Read from the Debian copyright files of the packages (usr/share/doc/PACKAGE/copyright):',
     '',
-    '- pychess: `Files: *` is GPL-3+, with no separate entry for the learn data, the book or eco.db. Material',
-    '  taken from it may ship in this GPL-3.0-or-later program.',
+    '- pychess: `Files: *` is GPL-3+ (Thomas Dybdahl Ahle), with no separate entry for the learn data, the book',
+    '  (pychess_book.bin) or eco.db. Material taken from it may ship in this GPL-3.0-or-later program.',
     '- The mates, master mates, endings, combinations and tactics take from pychess alone: its composed problems',
     '  and studies, game positions, Lichess practice and lesson studies, and, for the tactics from engine games,',
     '  openings drawn from pychess_book.bin. None of them takes anything from scid-data.',
     '- scid-data: `Files: *` is declared GPL-2.0, without "or later". GPL-2.0-only material cannot be combined',
-    '  into a GPL-3.0-or-later work. The opening collections take from scid.eco only move orders and the names',
-    '  of openings (facts, credited below), but to be safe they are to be rebuilt from pychess\'s own opening',
-    '  data (pychess_book.bin and eco.db, GPL-3+); until then the credits below name scid.eco where it was used.',
+    '  into a GPL-3.0-or-later work, so the opening collections are built from pychess alone: the moves from',
+    '  pychess_book.bin, the names from eco.db. No line or name of scid.eco is shipped.',
     '',
     'Positions where Black was to move in the source are shown with the colours reversed and the board mirrored,',
     'so that the user always plays White ("colours reversed" below).',
@@ -119,6 +119,14 @@ export function writeSummary() {
     if (r.deep?.cutShort || r.deep?.completed) {
       lines.push('', `${r.name}: ${r.deep.completed} lines run to the end of the source's solution; ${r.deep.cutShort} stop short of it while the whole solution waits for its deep proof (deep-queue.txt).`);
     }
+  }
+
+  lines.push('', '## Openings', '', 'Lines grown from pychess_book.bin; every user move searched at depth 20 (two lines, proofs.txt).', '');
+  lines.push('| Collection | Lines | Lines of its kind in the group\'s tree | User moves searched (group) | Refused (group) | Traps | Plies |', '|---|---|---|---|---|---|---|');
+  for (const r of reports) {
+    const f = r.figures;
+    if (f?.linesInTree === undefined) continue;
+    lines.push(`| ${r.name} | ${r.count} | ${f.linesInCollection} | ${f.userMovesSearched} | ${f.refused} | ${f.traps} | ${f.plies.join('-')} |`);
   }
 
   lines.push('', '## Difficulty', '', 'Median difficulty score (lib/difficulty.mjs) of each collection and of its five books.', '');

@@ -7,7 +7,7 @@ import { CATALOGUE, FULL_COUNT } from './record.mjs';
 import { Tally } from './collection.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
 import { difficultyScore, median } from './difficulty.mjs';
-import { PuzzleRegister, SIBLING_BOOKS, lineFacts } from './rules.mjs';
+import { PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, userAnswers } from './rules.mjs';
 import { motifOf, namedMotif } from './motif.mjs';
 
 // Collections cut from one pool of lines, easiest first.
@@ -73,6 +73,14 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
         continue;
       }
       if (entry.kind === 'opening') {
+        if (openingThemeFault(entry.name, p.moves)) {
+          tally.add('not the opening the collection is named after');
+          continue;
+        }
+        if (lineFacts(p.fen, p.moves).repeated) {
+          tally.add('repeats a position');
+          continue;
+        }
         if (nameOpening) p.credit = nameOpening(p.moves) ?? p.credit;
         kept.push(p);
         continue;
@@ -223,9 +231,11 @@ function split(pool, names, kept, tally) {
 }
 
 // Sibling opening books teach one set of lines: a line that another line of the group goes on from is
-// left out (the longer line teaches it), and a line a sibling book already holds is left out of the later book.
+// left out (the longer line teaches it), a line a sibling book already holds is left out of the later book,
+// and so is a line that asks another move in a position the group has already met.
 function openingSiblings(out) {
   for (const group of SIBLING_BOOKS) {
+    const repertoire = new RepertoireRegister();
     const all = group.flatMap((n) => out.get(n).puzzles.map((p) => ({ n, p, text: p.moves.join(' ') })));
     const texts = all.map((l) => l.text);
     const seen = new Set();
@@ -236,6 +246,7 @@ function openingSiblings(out) {
         const text = p.moves.join(' ');
         if (texts.some((t) => t.startsWith(text + ' '))) tally.add('line inside another line');
         else if (seen.has(text)) tally.add('line repeated in a sibling book');
+        else if (repertoire.admit(userAnswers(p.fen, p.moves, CATALOGUE.find((c) => c.name === n).side), n)) tally.add('second user move in a position');
         else kept.push(p);
         seen.add(text);
       }

@@ -1,36 +1,42 @@
-// Names an opening line after the deepest named position it passes through (scid.eco, by position, so
-// transpositions are named too), and says how the line goes on from there.
-import fs from 'node:fs';
+// Names an opening line after the deepest named position it passes through. The names come from pychess's
+// eco.db (GPL-3+, English names), which names positions, not move orders, so transpositions are named too.
+import { execFileSync } from 'node:child_process';
 import { Chess } from 'chess.js';
-import { SCID_ECO, parseEco, sourcePath } from './sources.mjs';
+import { sourcePath } from './sources.mjs';
 
-const key = (chess) => chess.fen().split(' ').slice(0, 4).join(' ');
+export const ECO_DB = 'usr/share/pychess/eco.db';
 
-export function openingNamer() {
-  const named = new Map(); // position -> { code, name, plies }
-  for (const e of parseEco(fs.readFileSync(sourcePath(SCID_ECO), 'latin1'))) {
-    const chess = new Chess();
-    try {
-      for (const san of e.moves) chess.move(san);
-    } catch {
-      continue;
-    }
-    const k = key(chess);
-    const prev = named.get(k);
-    // Where several entries name one position, the first in the file (the main entry) is kept.
-    if (!prev) named.set(k, { code: e.code, name: e.name });
-  }
-  return (moves) => {
+// Placement, side to move and castling: the database writes en passant squares that no pawn can use.
+const key = (fen) => fen.split(' ').slice(0, 3).join(' ');
+
+// Named positions of eco.db as [{ code, name, fen }], read with the sqlite3 command-line tool.
+export function readEcoDb(file = sourcePath(ECO_DB)) {
+  const sql = "select eco, opening, variation, fen from openings where lang = 'en' and endline = 1 order by mainline desc, rowid";
+  const out = execFileSync('sqlite3', ['-readonly', '-json', file, sql], { maxBuffer: 64 << 20 }).toString();
+  return JSON.parse(out || '[]').map((r) => ({ code: r.eco, name: r.variation ? `${r.opening}: ${r.variation}` : r.opening, fen: r.fen }));
+}
+
+// namer(moves) is the credit of a line; namer.lookup(moves) its deepest named position { code, name, ply }.
+export function openingNamer(entries = readEcoDb()) {
+  const named = new Map();
+  // Where several entries name one position, the main line's comes first.
+  for (const e of entries) if (!named.has(key(e.fen))) named.set(key(e.fen), { code: e.code, name: e.name });
+  const lookup = (moves) => {
     const chess = new Chess();
     let found = null;
-    const sans = [];
     moves.forEach((u, ply) => {
-      sans.push(chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] }).san);
-      const hit = named.get(key(chess));
+      chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
+      const hit = named.get(key(chess.fen()));
       if (hit) found = { ...hit, ply: ply + 1 };
     });
+    return found;
+  };
+  const namer = (moves) => {
+    const found = lookup(moves);
     if (!found) return null;
     const rest = moves.length - found.ply;
-    return `${found.code} ${found.name} (scid.eco)${rest ? `, then ${rest} ${rest === 1 ? 'ply' : 'plies'} of book moves (pychess_book.bin) or engine choices` : ''}`;
+    return `${found.code} ${found.name} (pychess eco.db)${rest ? `, then ${rest} ${rest === 1 ? 'ply' : 'plies'} of pychess_book.bin` : ''}`;
   };
+  namer.lookup = lookup;
+  return namer;
 }

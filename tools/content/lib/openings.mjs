@@ -1,248 +1,303 @@
-// Opening collections: named lines of scid.eco, trimmed to end on the user's move and extended with
-// the most played book moves where too short. A collection teaches one repertoire: in any position it
-// asks for one user move only. Every user move must be within 50 centipawns of the engine's best.
-import fs from 'node:fs';
+// Opening collections, grown from the Polyglot book of pychess (pychess_book.bin) alone. A group of sibling
+// collections teaches one repertoire: in any position, reached by whatever move order, it asks one user move.
+// - Opponent replies are the book's moves that hold at least 10% of the book's weight in that position.
+// - The user's move is one of the book's moves there (10% of the weight or the most played), within 50 cp of
+//   the engine's best at depth 20; of those, the one that leads on to the most lines.
+// - A line ends where the book ends (no engine continuations) or at MAX_PLIES, always on a user move.
+// The lines most likely to be met (the product of the replies' shares of the book's weight) are kept.
 import { Chess } from 'chess.js';
-import { SCID_ECO, parseEco, sourcePath } from './sources.mjs';
 import { bookMoves } from './polyglot.mjs';
 import { scoreValue } from './engine.mjs';
-import { Rejection } from './solver.mjs';
-import { Tally, collect } from './collection.mjs';
+import { openingNamer } from './naming.mjs';
+import { lineFacts } from './rules.mjs';
 
 export const MIN_PLIES = 8;
-export const MAX_PLIES = 20;
-export const OPENING_SEARCH_DEPTH = 18;
+export const MAX_PLIES = 24;
+export const OPENING_SEARCH_DEPTH = 20;
 export const OPENING_MARGIN_CP = 50;
+export const REPLY_SHARE = 0.1;
+// A line in which some opponent reply leaves the user this far ahead is a trap, not a main line.
+export const TRAP_CP = 200;
+// Traps stay a minority of a collection.
+export const TRAP_SHARE = 0.2;
+export const LINES_PER_COLLECTION = 50;
 
-let ECO = null;
-function ecoEntries() {
-  ECO ??= parseEco(fs.readFileSync(sourcePath(SCID_ECO), 'latin1'));
-  return ECO;
+// A wall-clock time (ms) after which no new search starts; the lines that wait for one are left out.
+const SEARCH_UNTIL = process.env.OPENING_SEARCH_UNTIL ? Date.parse(process.env.OPENING_SEARCH_UNTIL) : null;
+
+const positionKey = (chess) => chess.fen().split(' ').slice(0, 4).join(' ');
+
+function play(chess, u) {
+  const next = new Chess(chess.fen());
+  next.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
+  return next;
 }
 
-function positionKey(chess) {
-  return chess.fen().split(' ').slice(0, 4).join(' ');
+// The program plays neither en passant nor an under-promotion.
+function playable(chess, u) {
+  const m = chess.moves({ verbose: true }).find((x) => x.lan === u);
+  return !!m && !m.isEnPassant() && (!m.promotion || m.promotion === 'q');
 }
 
-// A named line as uci moves, or null when its move text does not replay.
-function toUci(sans) {
-  const chess = new Chess();
-  try {
-    return sans.map((s) => chess.move(s).lan);
-  } catch {
-    return null;
-  }
+// The book's view of a position: the opponent's replies with their shares, the user's candidate moves.
+function bookView(chess, book) {
+  const all = book(chess);
+  const total = all.reduce((n, b) => n + b.weight, 0);
+  if (!total) return { replies: [], candidates: [] };
+  const heavy = all.filter((b) => b.weight >= REPLY_SHARE * total && playable(chess, b.uci));
+  const replies = heavy.map((b) => ({ uci: b.uci, share: b.weight / total }));
+  const top = all.find((b) => playable(chess, b.uci));
+  const candidates = heavy.length ? heavy.map((b) => b.uci) : top ? [top.uci] : [];
+  return { replies, candidates };
 }
 
-const isUserPly = (ply, side) => (side === 'w' ? ply % 2 === 0 : ply % 2 === 1);
-
-// One named line, capped, ending on the user's move, extended from the book when short; or a reason.
-async function normalizeLine(e, side, nextMove) {
-  let moves = toUci(e.moves);
-  if (!moves) return { reason: 'unreadable line' };
-  moves = moves.slice(0, MAX_PLIES);
-  // Long enough: end on the user's move. Too short: keep the whole named line and extend it.
-  const trimmed = [...moves];
-  while (trimmed.length && !isUserPly(trimmed.length - 1, side)) trimmed.pop();
-  if (trimmed.length >= MIN_PLIES) moves = trimmed;
-  const chess = new Chess();
-  for (const u of moves) {
-    const m = chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
-    if (m.isEnPassant() || (m.promotion && m.promotion !== 'q')) return { reason: 'en passant or under-promotion' };
-  }
-  let extended = false;
-  while (moves.length < MAX_PLIES && (moves.length < MIN_PLIES || !isUserPly(moves.length - 1, side))) {
-    const next = await nextMove(chess);
-    if (!next) break;
-    const m = chess.move({ from: next.slice(0, 2), to: next.slice(2, 4), promotion: next[4] });
-    if (m.isEnPassant() || (m.promotion && m.promotion !== 'q')) break;
-    moves.push(next);
-    extended = true;
-  }
-  if (moves.length < MIN_PLIES || !isUserPly(moves.length - 1, side)) return { reason: 'too short, no book move' };
-  return { line: { moves, code: e.code, name: e.name, extended } };
-}
-
-// Builds the candidate lines of a collection. The lines form a tree; where the user is to move, the
-// repertoire keeps the branch that holds the most lines, so that in any position one user move is asked.
-// Lines that another line goes on from are left out: the longer line teaches them too.
-export async function openingLines({ side, codes, prefix = [] }, tally, nextMove, replies) {
-  const [lo, hi] = codes;
-  const root = { children: new Map(), lines: [] };
-  for (const e of ecoEntries()) {
-    const code = e.code.slice(0, 3);
-    if (code < lo || code > hi) continue;
-    if (prefix.some((p, i) => e.moves[i] !== p)) {
-      tally.add('outside the repertoire');
-      continue;
+// Grows the repertoire tree of one group from its start, given the user moves the engine has refused.
+// Returns every line (uci moves from the initial position) with its likelihood. book(chess) gives the book's
+// moves of a position, most played first, as [{ uci, weight }].
+export function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, collections }, refused, book = bookMoves) {
+  const enough = LINES_PER_COLLECTION * collections.length;
+  const start = new Chess();
+  const head = prefix.map((san) => start.move(san).lan);
+  const views = new Map();
+  const view = (chess) => {
+    const k = positionKey(chess);
+    if (!views.has(k)) views.set(k, bookView(chess, book));
+    return views.get(k);
+  };
+  const counts = new Map();
+  // Lines below a node (0: a dead end, the book gives the user no move there).
+  const count = (chess, ply) => {
+    const k = positionKey(chess) + '|' + ply;
+    if (counts.has(k)) return counts.get(k);
+    counts.set(k, 0); // a cycle counts as a dead end
+    let n = 0;
+    if (chess.turn() === side) {
+      const move = choose(chess, ply);
+      n = move ? count(play(chess, move), ply + 1) : 0;
+    } else if (ply + 2 > maxPlies) n = ply >= MIN_PLIES ? 1 : 0;
+    else {
+      for (const r of view(chess).replies) n += count(play(chess, r.uci), ply + 1);
+      if (!n && ply >= MIN_PLIES) n = 1;
     }
-    const { line, reason } = await normalizeLine(e, side, nextMove);
-    if (!line) {
-      tally.add(reason);
-      continue;
+    counts.set(k, n);
+    return n;
+  };
+  const chosen = new Map();
+  // One user move per position, whatever the ply: the most played candidate among those that lead to the
+  // most lines, counting every count past what the group needs as enough.
+  function choose(chess, ply) {
+    const k = positionKey(chess);
+    if (chosen.has(k)) return chosen.get(k);
+    chosen.set(k, null);
+    let best = null;
+    let most = 0;
+    const candidates = fixed[ply] ? view(chess).candidates.filter((u) => u === fixed[ply]) : view(chess).candidates;
+    for (const u of candidates) {
+      if (refused.has(k + '|' + u)) continue;
+      const n = Math.min(enough, count(play(chess, u), ply + 1));
+      if (n > most) {
+        most = n;
+        best = u;
+      }
     }
-    let node = root;
-    for (const u of line.moves) {
-      if (!node.children.has(u)) node.children.set(u, { children: new Map(), lines: [] });
-      node = node.children.get(u);
-    }
-    node.lines.push(line);
+    chosen.set(k, best);
+    return best;
   }
-  const leaves = (node) => (node.children.size ? [...node.children.values()].reduce((n, c) => n + leaves(c), 0) : node.lines.length ? 1 : 0);
-  const out = [];
-  const walk = (node, ply) => {
-    if (!node.children.size) {
-      if (node.lines.length) out.push(node.lines[0]);
-      if (node.lines.length > 1) tally.counts['same line named twice'] = (tally.counts['same line named twice'] ?? 0) + node.lines.length - 1;
+  const lines = [];
+  const walk = (chess, moves, likelihood) => {
+    const ply = moves.length;
+    if (chess.turn() === side) {
+      const u = choose(chess, ply);
+      if (u) walk(play(chess, u), [...moves, u], likelihood);
       return;
     }
-    tally.counts['contained in another line'] = (tally.counts['contained in another line'] ?? 0) + node.lines.length;
-    let kids = [...node.children.entries()];
-    if (isUserPly(ply, side)) {
-      kids.sort((a, b) => leaves(b[1]) - leaves(a[1]) || a[0].localeCompare(b[0]));
-      for (const [, other] of kids.slice(1)) tally.counts['second user move in a position'] = (tally.counts['second user move in a position'] ?? 0) + leaves(other);
-      kids = kids.slice(0, 1);
-    } else kids.sort((a, b) => a[0].localeCompare(b[0]));
-    for (const [, child] of kids) walk(child, ply + 1);
-  };
-  walk(root, 0);
-  // Transpositions may still meet a position from two branches with different user moves.
-  const repertoire = new Map();
-  const kept = [];
-  for (const line of out) {
-    const chess = new Chess();
-    const asked = [];
-    let ok = true;
-    line.moves.forEach((u, ply) => {
-      if (isUserPly(ply, side)) {
-        const key = positionKey(chess);
-        if (repertoire.has(key) && repertoire.get(key) !== u) ok = false;
-        asked.push([key, u]);
-      }
-      chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
-    });
-    if (!ok) {
-      tally.add('second user move in a position');
-      continue;
+    if (ply + 2 > maxPlies) {
+      if (ply >= MIN_PLIES) lines.push({ moves, likelihood });
+      return;
     }
-    for (const [k, u] of asked) repertoire.set(k, u);
-    kept.push({ ...line, text: line.moves.join(' ') });
-  }
-  return [...kept, ...(await bookBranches(kept, repertoire, side, prefix.length, WANTED_CANDIDATES - kept.length, nextMove, replies))];
+    const before = lines.length;
+    for (const r of view(chess).replies) {
+      const next = play(chess, r.uci);
+      if (count(next, ply + 1)) walk(next, [...moves, r.uci], likelihood * r.share);
+    }
+    if (lines.length === before && ply >= MIN_PLIES) lines.push({ moves, likelihood });
+  };
+  // The start itself: the user's moves in the prefix are the repertoire's too.
+  const root = new Chess();
+  for (const u of head) root.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
+  walk(root, head, 1);
+  return { lines, head };
 }
 
-const WANTED_CANDIDATES = 56;
-const BOOK_REPLIES = 6;
-
-// Where the named lines run short: the opponent's other replies along them (the most played book moves,
-// or the engine's first choices where the book knows fewer), each followed by the repertoire's moves,
-// or else the most played book move (the engine's choice once the book runs out). Shallow branches first.
-async function bookBranches(lines, repertoire, side, fromPly, want, nextMove, replies) {
+// The user's positions of a line, with the move asked in each.
+function userTurns(moves, side) {
+  const chess = new Chess();
   const out = [];
-  if (want <= 0) return out;
-  const texts = lines.map((l) => l.text + ' ');
-  const taken = (text) => texts.some((t) => t.startsWith(text + ' ') || (text + ' ').startsWith(t));
-  for (let ply = fromPly; ply < MAX_PLIES && out.length < want; ply++) {
-    if (isUserPly(ply, side)) continue;
-    // Branches found at this depth are branched from in turn further down.
-    for (const line of [...lines, ...out]) {
-      if (ply >= line.moves.length || out.length >= want) continue;
-      const chess = new Chess();
-      for (const u of line.moves.slice(0, ply)) chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
-      for (const reply of await replies(chess)) {
-        if (out.length >= want) break;
-        const moves = [...line.moves.slice(0, ply), reply];
-        if (taken(moves.join(' '))) continue;
-        const c = new Chess(chess.fen());
-        const asked = [];
-        let ok = true;
-        const playOne = (u) => {
-          const m = c.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
-          if (m.isEnPassant() || (m.promotion && m.promotion !== 'q')) ok = false;
-        };
-        playOne(reply);
-        const target = Math.max(MIN_PLIES, moves.length + 3);
-        while (ok && moves.length < MAX_PLIES && (moves.length < target || !isUserPly(moves.length - 1, side))) {
-          const key = positionKey(c);
-          const user = isUserPly(moves.length, side);
-          const next = (user && repertoire.get(key)) || (await nextMove(c));
-          if (!next) break;
-          if (user) asked.push([key, next]);
-          playOne(next);
-          moves.push(next);
-        }
-        if (!ok || moves.length < MIN_PLIES || !isUserPly(moves.length - 1, side)) continue;
-        const text = moves.join(' ');
-        if (taken(text)) continue;
-        for (const [k, u] of asked) repertoire.set(k, u);
-        texts.push(text + ' ');
-        out.push({ moves, text, code: line.code, name: line.name, extended: true, branch: true });
-      }
-    }
-  }
+  moves.forEach((u, ply) => {
+    if (chess.turn() === side) out.push({ key: positionKey(chess), fen: `${positionKey(chess)} 0 1`, move: u, ply });
+    chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
+  });
   return out;
 }
 
-// Engine check of every user move of a line: within the margin of the best move at the fixed depth.
-export async function proveOpening(line, side, pool) {
-  const chess = new Chess();
-  for (let ply = 0; ply < line.moves.length; ply++) {
-    const mv = line.moves[ply];
-    if (isUserPly(ply, side)) {
-      const fen = chess.fen();
-      const best = (await pool.analyse(fen, { depth: OPENING_SEARCH_DEPTH })).lines[0];
-      if (!best) throw new Rejection('no engine line');
-      if (best.pv[0] !== mv) {
-        const mine = (await pool.analyse(fen, { depth: OPENING_SEARCH_DEPTH, searchmoves: [mv] })).lines[0];
-        const loss = scoreValue(best) - scoreValue(mine);
-        if (loss > OPENING_MARGIN_CP) throw new Rejection('user move more than 50 cp worse', `${mv} loses ${loss} cp`);
-      }
-    }
-    chess.move({ from: mv.slice(0, 2), to: mv.slice(2, 4), promotion: mv[4] });
+// Engine verdict on one user move: its loss against the best move at the search depth, and the score of
+// the position for the user. Two-line searches are proofs (proofs.txt); a move outside both lines is
+// scored alone.
+async function judge(pool, turn) {
+  const r = await pool.analyse(turn.fen, { depth: OPENING_SEARCH_DEPTH, multipv: 2 });
+  const [first, second] = r.lines;
+  if (!first) return { ok: false, loss: Infinity, score: 0 };
+  const best = scoreValue(first);
+  let mine;
+  if (first.pv[0] === turn.move) mine = best;
+  else if (second && second.pv[0] === turn.move) mine = scoreValue(second);
+  else {
+    const alone = await pool.analyse(turn.fen, { depth: OPENING_SEARCH_DEPTH, searchmoves: [turn.move] });
+    mine = alone.lines[0] ? scoreValue(alone.lines[0]) : -Infinity;
   }
-  const start = new Chess().fen();
-  const sans = (() => {
-    const c = new Chess();
-    return line.moves.map((u) => c.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] }).san);
-  })();
-  return {
-    fen: start,
-    moves: line.moves,
-    credit: line.branch
-      ? `${line.code} ${line.name} (scid.eco), a side line of book moves (pychess_book.bin) and Stockfish's choices`
-      : `${line.code} ${line.name} (scid.eco${line.extended ? ', extended with pychess_book.bin, then Stockfish' : ''})`,
-    mode: "opening",
-    difficulty: [line.moves.length],
-    san: sans.join(' '),
-  };
+  return { ok: best - mine <= OPENING_MARGIN_CP, loss: best - mine, score: best };
 }
 
-// Proves the lines of one collection; keeps whole books of ten, at most five.
-export async function buildOpening(config, { pool, log }) {
-  const tally = new Tally();
-  const nextMove = async (chess) => {
-    const book = bookMoves(chess)[0]?.uci;
-    if (book) return book;
-    const r = await pool.analyse(chess.fen(), { depth: OPENING_SEARCH_DEPTH });
-    return r.lines[0]?.pv[0] ?? null;
+// Sorts lines most likely first, ties by move text.
+const byLikelihood = (a, b) => b.likelihood - a.likelihood || (a.text < b.text ? -1 : a.text > b.text ? 1 : 0);
+
+// Chooses each collection's lines from the group's tree: the most likely first, traps limited to a
+// minority. verdicts: what the engine said of each user move so far (unknown ones count as sound).
+function choose(group, lines, verdicts, name) {
+  const isTrap = (l) => userTurns(l.moves, group.side).some((t, i) => i > 0 && (verdicts.get(t.key + '|' + t.move)?.score ?? 0) >= TRAP_CP);
+  const pick = (pool, want) => {
+    const out = [];
+    let traps = 0;
+    for (const l of [...pool].sort(byLikelihood)) {
+      if (out.length >= want) break;
+      const trap = isTrap(l);
+      if (trap && traps + 1 > Math.floor(want * TRAP_SHARE)) continue;
+      if (trap) traps++;
+      out.push({ ...l, trap });
+    }
+    return out;
   };
-  const replies = async (chess) => {
-    const book = bookMoves(chess).slice(0, BOOK_REPLIES).map((b) => b.uci);
-    if (book.length >= 3) return book;
-    const r = await pool.analyse(chess.fen(), { depth: OPENING_SEARCH_DEPTH, multipv: 3 });
-    return [...book, ...r.lines.map((l) => l.pv[0]).filter((u) => u && !book.includes(u))];
-  };
-  const lines = await openingLines(config, tally, nextMove, replies);
-  const r = await collect(lines, (l) => proveOpening(l, config.side, pool), 50, { window: 2, log });
-  for (const [k, v] of Object.entries(r.tally.counts)) tally.counts[k] = (tally.counts[k] ?? 0) + v;
-  const keep = Math.min(50, Math.floor(r.accepted.length / 10) * 10);
+  const picked = new Map();
+  for (const c of group.collections) picked.set(c.name, []);
+  if (group.split === 'eco') {
+    // One pool cut in order of the opening code of each line's name.
+    const all = pick(lines, LINES_PER_COLLECTION * group.collections.length);
+    all.sort((a, b) => (a.code < b.code ? -1 : a.code > b.code ? 1 : 0) || byLikelihood(a, b));
+    const per = Math.ceil(all.length / group.collections.length);
+    group.collections.forEach((c, i) => picked.set(c.name, all.slice(i * per, (i + 1) * per)));
+  } else {
+    for (const c of group.collections) picked.set(c.name, pick(lines.filter((l) => c.holds(l)), LINES_PER_COLLECTION));
+  }
+  return name ? picked.get(name) : picked;
+}
+
+// Builds a whole group: grows the tree, proves every user move of the lines chosen, refuses the moves that
+// fail and grows again, until every chosen line is proven. Returns name -> { lines, report }.
+async function buildGroup(group, { pool, log }, until) {
+  const namer = openingNamer();
+  const refused = new Set();
+  const verdicts = new Map();
+  let searched = 0;
+  let unsearched = 0;
+  let rounds = 0;
+  for (;;) {
+    rounds++;
+    // A line that comes back to a position (6.Be3 Ng4 7.Bc1 Nf6) is no line to learn.
+    const lines = growLines(group, refused).lines.filter((l) => !lineFacts(new Chess().fen(), l.moves).repeated);
+    for (const l of lines) {
+      l.text = l.moves.join(' ');
+      const named = namer.lookup(l.moves);
+      l.code = named?.code ?? '';
+      l.credit = namer(l.moves) ?? 'pychess_book.bin';
+    }
+    const picked = choose(group, lines, verdicts);
+    // Line by line, the most likely first, each from its first move: when the time given for searching runs
+    // out, the lines searched so far are whole.
+    const turns = new Map();
+    const ranked = [...picked.values()].flatMap((ls) => ls.map((l, rank) => ({ l, rank }))).sort((a, b) => a.rank - b.rank);
+    for (const { l } of ranked) for (const t of userTurns(l.moves, group.side)) if (!turns.has(t.key + '|' + t.move)) turns.set(t.key + '|' + t.move, t);
+    const todo = [...turns.entries()].filter(([k]) => !verdicts.has(k));
+    let refusedNow = false;
+    // Past the time given for searching (OPENING_SEARCH_UNTIL), lines still waiting for a search are not kept.
+    const late = todo.length && until && Date.now() > until;
+    if (late) {
+      for (const [k] of todo) verdicts.set(k, { ok: false, pending: true });
+      unsearched = todo.length;
+    }
+    for (const [k, t] of late ? [] : todo) {
+      if (until && Date.now() > until) break;
+      const v = await judge(pool, t);
+      searched++;
+      verdicts.set(k, v);
+      if (!v.ok) {
+        if (t.ply < group.prefix.length) throw new Error(`${group.name}: the start itself fails: ${t.move} loses ${v.loss} cp`);
+        refused.add(k);
+        refusedNow = true;
+        log(`${group.name}: refused ${t.move} in ${t.key} (${v.loss} cp)`);
+        break;
+      }
+    }
+    if (refusedNow) continue;
+    // Every chosen user move is proven; choose again in case the scores found new traps.
+    const again = choose(group, lines, verdicts);
+    const same = [...picked.keys()].every((n) => again.get(n).map((l) => l.text).join('\n') === picked.get(n).map((l) => l.text).join('\n'));
+    if (!same) continue;
+    const out = new Map();
+    for (const c of group.collections) {
+      const proven = (l) => userTurns(l.moves, group.side).every((t) => verdicts.get(t.key + '|' + t.move)?.ok);
+      const ls = picked.get(c.name).filter(proven);
+      const waiting = picked.get(c.name).length - ls.length;
+      const inGroup = group.split === 'eco' ? lines.length : lines.filter((l) => c.holds(l)).length;
+      out.set(c.name, {
+        lines: ls,
+        report: {
+          sources: `pychess_book.bin from ${group.prefix.length ? '1.' + group.prefix.join(' ') : 'the initial position'} (${c.what}); opponent replies of at least ${REPLY_SHARE * 100}% of the book's weight; user moves within ${OPENING_MARGIN_CP} cp of Stockfish's best at depth ${OPENING_SEARCH_DEPTH}; names from pychess eco.db`,
+          candidates: inGroup,
+          proven: ls.length,
+          rejected: { 'user move more than 50 cp worse (refused, the tree grown again)': refused.size, ...(waiting ? { 'not searched in the time given (OPENING_SEARCH_UNTIL)': waiting } : {}) },
+          figures: {
+            group: group.collections.map((x) => x.name).join(', '),
+            linesInTree: lines.length,
+            linesInCollection: inGroup,
+            userMovesSearched: searched,
+            userMovesProven: [...verdicts.values()].filter((v) => v.ok).length,
+            refused: refused.size,
+            ...(waiting ? { linesNotSearched: waiting, userMovesNotSearched: unsearched } : {}),
+            rounds,
+            traps: ls.filter((l) => l.trap).length,
+            plies: ls.length ? [Math.min(...ls.map((l) => l.moves.length)), Math.max(...ls.map((l) => l.moves.length))] : [],
+          },
+        },
+      });
+    }
+    return out;
+  }
+}
+
+const groups = new Map();
+// Sibling collections share one build of their group. With OPENING_SEARCH_UNTIL, the time left is shared
+// out among the groups still to be built in this run (ctx.selecting), by their number of collections.
+export async function buildOpening(name, group, ctx) {
+  if (!groups.has(group.name)) {
+    let until = null;
+    if (SEARCH_UNTIL) {
+      const selecting = ctx.selecting ?? group.collections.map((c) => c.name);
+      const left = ctx.openingGroups.filter((g) => !groups.has(g.name) && g.collections.some((c) => selecting.includes(c.name)));
+      const share = group.collections.length / Math.max(1, left.reduce((n, g) => n + g.collections.length, 0));
+      until = Date.now() + Math.max(0, SEARCH_UNTIL - Date.now()) * Math.min(1, share);
+    }
+    groups.set(group.name, buildGroup(group, ctx, until));
+  }
+  const { lines, report } = (await groups.get(group.name)).get(name);
   return {
-    puzzles: r.accepted.slice(0, keep),
-    report: {
-      sources: `scid.eco ${config.codes.join('-')}${config.prefix?.length ? ' after 1.' + config.prefix.join(' ') : ''}, extended with pychess_book.bin (and Stockfish's choice past the book) where short`,
-      candidates: lines.length,
-      proven: r.accepted.length,
-      rejected: tally.toJSON(),
-    },
+    puzzles: lines.map((l, order) => ({
+      fen: new Chess().fen(),
+      moves: l.moves,
+      mode: 'opening',
+      credit: l.credit,
+      difficulty: [l.moves.length],
+      order,
+    })),
+    report,
   };
 }

@@ -39,7 +39,8 @@ export const CATALOGUE = [
 export const BOOKS = 5;
 export const PUZZLES_PER_BOOK = 10;
 export const FULL_COUNT = BOOKS * PUZZLES_PER_BOOK;
-export const MIN_OPENING_LINES = 20;
+// An opening collection holds what the book gives for its opening (Najdorf 2's 6.Bg5 lines are few).
+export const MIN_OPENING_LINES = 10;
 export const MIN_PUZZLES = 50; // every puzzle collection is full; spare lines stand in for those the rules set aside
 
 export function minimumCount(entry) {

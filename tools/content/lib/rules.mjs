@@ -109,3 +109,61 @@ export function siblingConflict(lines, moves) {
   }
   return null;
 }
+
+// The user's move in each position of a line (position without the move counters), as [position, move].
+export function userAnswers(fen, moves, side) {
+  const chess = new Chess(fen);
+  const out = [];
+  for (const u of moves) {
+    if (chess.turn() === side) out.push([chess.fen().split(' ').slice(0, 4).join(' '), u.slice(0, 4)]);
+    play(chess, u);
+  }
+  return out;
+}
+
+// A repertoire asks one move in any position, whichever line or sibling book reaches it. admit() takes a
+// line's answers (userAnswers) and registers them, or returns why the line may not join: { rule, other }.
+export class RepertoireRegister {
+  constructor() {
+    this.answers = new Map(); // position -> { move, label }
+  }
+
+  admit(answers, label) {
+    for (const [pos, move] of answers) {
+      const prev = this.answers.get(pos);
+      if (prev && prev.move !== move) return { rule: `asks ${move} where ${prev.label} asks ${prev.move}`, other: prev.label };
+    }
+    for (const [pos, move] of answers) if (!this.answers.has(pos)) this.answers.set(pos, { move, label });
+    return null;
+  }
+}
+
+// What each opening collection's name promises: the moves every line starts with (null: any move) and
+// the starts no line may have.
+const NAJDORF = ['e2e4', 'c7c5', 'g1f3', 'd7d6', 'd2d4', 'c5d4', 'f3d4', 'g8f6', 'b1c3', 'a7a6'];
+const KINGS_INDIAN = ['d2d4', 'g8f6', 'c2c4', 'g7g6', null, 'f8g7'];
+export const OPENING_THEMES = {
+  Sicil1: { starts: ['e2e4', 'c7c5'] },
+  Sicil2: { starts: ['e2e4', 'c7c5'] },
+  Sicil3: { starts: ['e2e4', 'c7c5'] },
+  French: { starts: ['e2e4', 'e7e6'] },
+  Alek: { starts: ['e2e4', 'g8f6'] },
+  Pet: { starts: ['e2e4', 'e7e5', 'g1f3', 'g8f6'] },
+  Phil: { starts: ['e2e4', 'e7e5', 'g1f3', 'd7d6'] },
+  Caro: { starts: ['e2e4', 'c7c6'] },
+  Najdorf1: { starts: NAJDORF, not: [...NAJDORF, 'c1g5'] },
+  Najdorf2: { starts: [...NAJDORF, 'c1g5'] },
+  kingsIndian1: { starts: KINGS_INDIAN },
+  kingsIndian2: { starts: KINGS_INDIAN },
+};
+
+const begins = (moves, pattern) => moves.length > pattern.length && pattern.every((u, i) => u === null || moves[i] === u);
+
+// Why an opening line does not belong in the named collection, or null.
+export function openingThemeFault(name, moves) {
+  const theme = OPENING_THEMES[name];
+  if (!theme) return null;
+  if (!begins(moves, theme.starts)) return `does not begin ${theme.starts.map((u) => u ?? '*').join(' ')}`;
+  if (theme.not && begins(moves, theme.not)) return `begins ${theme.not.join(' ')}, which belongs to a sibling book`;
+  return null;
+}

@@ -20,7 +20,8 @@ function rawMoves(rec, entries) {
 }
 
 const mate = record(BACK_RANK, ['e7e8']);
-const najdorf = record(START, ['e2e4', 'c7c5'], 'b');
+const NAJDORF = ['e2e4', 'c7c5', 'g1f3', 'd7d6', 'd2d4', 'c5d4', 'f3d4', 'g8f6', 'b1c3', 'a7a6'];
+const najdorf = record(START, [...NAJDORF, 'f1e2', 'e7e5'], 'b');
 
 const cases = [
   ['sound mate in one', 'mates1', [mate], null],
@@ -42,7 +43,11 @@ const cases = [
   ['puzzle out of range', 'mates1', [{ ...mate, puzzle: 11 }], 'puzzle 11 out of range'],
   ['puzzle repeated', 'mates1', [mate, mate], 'repeats record 1'],
   ['puzzles out of order', 'mates1', [{ ...mate, puzzle: 2 }, mate], 'not numbered'],
-  ['two answers in one opening position', 'Sicil1', [record(START, ['e2e4']), { ...record(START, ['d2d4']), puzzle: 2 }], 'asks d2d4 where record 1 asks e2e4'],
+  ['two answers in one opening position', 'Sicil1', [record(START, ['e2e4', 'c7c5', 'g1f3']), { ...record(START, ['e2e4', 'c7c5', 'b1c3']), puzzle: 2 }], 'asks b1c3 where record 1 asks g1f3'],
+  ['Najdorf 2 line without 6.Bg5', 'Najdorf2', [najdorf], 'does not begin'],
+  ['Najdorf 1 line with 6.Bg5', 'Najdorf1', [record(START, [...NAJDORF, 'c1g5', 'e7e6'], 'b')], 'belongs to a sibling book'],
+  ["King's Indian line without 3...Bg7", 'kingsIndian1', [record(START, ['d2d4', 'g8f6', 'c2c4', 'g7g6', 'b1c3', 'd7d5'], 'b')], 'does not begin'],
+  ['French line that is no French', 'French', [record(START, ['e2e4', 'c7c6', 'd2d4'])], 'does not begin'],
   ['line that repeats a position', 'endings1', [record('7k/8/8/8/8/8/8/R6K w - - 0 1', ['a1a2', 'h8g8', 'a2a1', 'g8h8', 'a1a2'])], 'repeats a position'],
 ];
 
@@ -80,6 +85,7 @@ const acrossCases = [
   ['another version of one problem', [['mates2', [lineOf('mates2 1/1', ROOK_MATE, ['a1a8'])]], ['mates3', [lineOf('mates3 1/1', '6k1/5ppp/8/8/8/8/1P6/R5K1 w - - 0 1', ['a1a8'])]]], ['mates3', 'version of another puzzle']],
   ['line repeated in a sibling book', [['Najdorf1', [lineOf('Najdorf1 1/1', START, ['e2e4', 'c7c5'])]], ['Najdorf2', [lineOf('Najdorf2 1/1', START, ['e2e4', 'c7c5'])]]], ['Najdorf2', 'line repeated in a sibling book']],
   ['line inside a sibling line', [['Sicil1', [lineOf('Sicil1 1/1', START, ['e2e4', 'c7c5', 'g1f3'])]], ['Sicil3', [lineOf('Sicil3 1/1', START, ['e2e4'])]]], ['Sicil3', 'line inside another line']],
+  ['two answers in one position across sibling books', [['Sicil1', [lineOf('Sicil1 1/1', START, ['e2e4', 'c7c5', 'g1f3'])]], ['Sicil2', [lineOf('Sicil2 1/1', START, ['e2e4', 'c7c5', 'b1c3'])]]], ['Sicil2', 'asks b1c3 where Sicil1 1/1 asks g1f3']],
   ['same line in unrelated openings', [['French', [lineOf('French 1/1', START, ['e2e4'])]], ['Caro', [lineOf('Caro 1/1', START, ['e2e4'])]]], null],
 ];
 
