@@ -80,55 +80,6 @@ export function mulberry32(seed) {
 }
 
 export const SELFPLAY_SEARCH = { nodes: 20000, multipv: 2 };
-const SELFPLAY_PLIES = 60;
-const BLUNDER_RATE = 0.2;
-
-// One engine game from a named opening: the engine's best move, but now and then, in a balanced
-// position, a seeded random move. Positions where the other side may then punish it with a single
-// clear win become candidates.
-export async function selfPlayGame(pool, opening, gameNo, seed) {
-  const rng = mulberry32(seed * 1000 + gameNo);
-  const chess = new Chess();
-  for (const san of opening.moves) chess.move(san);
-  const out = [];
-  let prevValue = 0;
-  let lastWasRandom = false;
-  for (let ply = 0; ply < SELFPLAY_PLIES && !chess.isGameOver(); ply++) {
-    const res = await pool.analyse(chess.fen(), SELFPLAY_SEARCH);
-    const lines = res.lines.filter((l) => l.pv.length);
-    if (!lines.length) break;
-    const value = scoreValue(lines[0]);
-    const gap = lines.length > 1 ? value - scoreValue(lines[1]) : Infinity;
-    // The side to move was not winning before the random move, and now it has a clear, single win.
-    if (lastWasRandom && value >= 200 && value < 5000 && gap >= 150 && -prevValue < 150) {
-      const history = chess.history({ verbose: true });
-      const last = history[history.length - 1];
-      const moveNo = Math.floor((history.length - 1) / 2) + 1;
-      out.push({
-        fen: chess.fen(),
-        lastMove: last.lan,
-        credit: `Stockfish self-play game ${gameNo + 1} from the ${opening.name} (${opening.code}), after ${moveNo}.${last.color === 'b' ? '..' : ''} ${last.san}`,
-        mode: 'win',
-        id: `selfplay#${gameNo + 1}/${ply}`,
-      });
-    }
-    // Once one side is clearly better the game has nothing more to offer.
-    if (Math.abs(value) > 400) break;
-    let move = lines[0].pv[0];
-    lastWasRandom = false;
-    if (ply >= 4 && Math.abs(value) < 150 && rng() < BLUNDER_RATE) {
-      const legal = chess.moves({ verbose: true }).map((m) => m.lan).sort();
-      const pick = legal[Math.floor(rng() * legal.length)];
-      if (pick !== move) {
-        move = pick;
-        lastWasRandom = true;
-      }
-    }
-    prevValue = value;
-    chess.move({ from: move.slice(0, 2), to: move.slice(2, 4), promotion: move[4] });
-  }
-  return out;
-}
 
 // Engine games between two strengths: the stronger side searches SELFPLAY_SEARCH, the weaker side (White in
 // even games, Black in odd ones) only WEAK_SEARCH, so its mistakes are the oversights of a hurried player
