@@ -119,6 +119,17 @@ void CollectionTables::applyPending(QVector<PuzzleRecord> &records) const
     }
 }
 
+void CollectionTables::forgetPending(const QString &file, const QList<int> &books)
+{
+    const auto pending = m_pending.find(file);
+    if (pending == m_pending.end())
+        return;
+    // A reset (book 0) stays: it asks every puzzle of the file to start afresh, the new ones included.
+    pending->removeIf([&books](const StatusChange &change) { return change.book != 0 && books.contains(change.book); });
+    if (pending->isEmpty())
+        m_pending.erase(pending);
+}
+
 std::optional<QString> CollectionTables::setStatus(const QByteArray &grade, int book, int puzzle, char mark)
 {
     const StatusChange change{book, puzzle, mark};

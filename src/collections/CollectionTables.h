@@ -50,6 +50,9 @@ class CollectionTables {
     // shows the change, and its next successful write stores it.
     std::optional<QString> setStatus(const QByteArray &grade, int book, int puzzle, char mark);
     bool hasPending(const QString &file) const { return m_pending.contains(file); }
+    // The puzzles of these books of file were replaced by others (an import): a status
+    // still pending for one of them belongs to a puzzle that is gone, not to its successor.
+    void forgetPending(const QString &file, const QList<int> &books);
 
     // The record shown as puzzle n of the current book, or a blank one.
     const PuzzleRecord &bookPuzzle(int n) const;

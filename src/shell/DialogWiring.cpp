@@ -88,8 +88,10 @@ class DialogHost : public QObject {
         ImportDialog dialog(d.s.GameName, &m_w);
         dialog.exec();
         // The collection just written opens at once, ready to train; its tables are read afresh.
-        if (const auto *entry = Catalogue::byCaption(captionOf(dialog.writtenCollection())))
+        if (const auto *entry = Catalogue::byCaption(captionOf(dialog.writtenCollection()))) {
+            d.tables.forgetPending(CollectionTables::fileNameFor(dialog.writtenCollection()), dialog.writtenBooks());
             d.catalogue.cmdSetBookClick(entry->index);
+        }
         m_w.activateAfterDialog(before);
     }
 

@@ -158,6 +158,7 @@ void ImportDialog::finishImport()
                 report += QStringLiteral("\nNothing was written.");
             } else {
                 m_written = QString::fromLatin1(import->collectionEntry()->gameName);
+                m_writtenBooks = import->booksReplaced();
                 report += QStringLiteral("\nWritten to %1; the records replaced were added to %2.")
                               .arg(import->collectionFile(), import->backupFile());
             }

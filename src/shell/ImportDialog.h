@@ -22,6 +22,8 @@ class ImportDialog : public QDialog {
 
     // The collection written to, or empty when nothing was written.
     QString writtenCollection() const { return m_written; }
+    // The books whose records the written puzzles replaced.
+    QList<int> writtenBooks() const { return m_writtenBooks; }
 
   protected:
     void reject() override;
@@ -43,4 +45,5 @@ class ImportDialog : public QDialog {
     QPushButton *m_cancel;
     QPointer<PuzzleImport> m_import;
     QString m_written;
+    QList<int> m_writtenBooks;
 };

@@ -1,9 +1,14 @@
 #include "Lines.h"
 #include "PlayWindow.h"
 #include "collections/CollectionFile.h"
+#include "import/UciEngine.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 // Paths a new user walks across subsystems (changing collection, the grid,
@@ -433,6 +438,61 @@ class TestProgressPaths : public QObject {
         QVERIFY2(passed > 3 && missed > 3, qPrintable(QString("%1 passed, %2 missed").arg(passed).arg(missed)));
         QCOMPARE(w.statuses("mates2.txt"), shippedStatuses("mates2.txt"));
         QVERIFY(w.boxes.said.size() <= 1); // only the reset's question
+    }
+
+    // A miss kept pending (the disk was full) belongs to its puzzle: when an import
+    // replaces that puzzle's book, the new puzzle starts unplayed and the miss is not
+    // written onto it, while a pending miss of a book left alone still arrives.
+    void pendingMissDoesNotLandOnAnImportedPuzzle()
+    {
+        if (UciEngine::findStockfish().isEmpty())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        QTemporaryDir dir;
+        const QString mates1 = dir.filePath("mates1.txt");
+        PlayWindow::writeFile(mates1, Lines::collection());
+        PlayWindow::writeFile(dir.filePath("p.pgn"), "[FEN \"8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1\"]\n\n"
+                                                     "1. Qg4+ Re2 2. Qa4# 1-0\n");
+        PlayWindow w(dir.path());
+        setWritable(mates1, false);
+        w.missPress(); // book 1 puzzle 1
+        w.pressGridRow(2);
+        QCOMPARE(w.text("lblBook"), QString("2"));
+        w.missPress(); // book 2 puzzle 1, the one the import replaces
+        QCOMPARE(w.gridCell(2, 1), QString("X"));
+        QCOMPARE(w.statuses(), QByteArray("xxxx"));
+        setWritable(mates1, true);
+
+        // The import dialog is modal: it is filled and run once it is up.
+        bool imported = false;
+        QTimer::singleShot(0, w.window.get(), [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "frmImport")
+                return;
+            dialog->findChild<QLineEdit *>("txtImportFile")->setText(dir.filePath("p.pgn"));
+            dialog->findChild<QComboBox *>("cboImportBook")->setCurrentIndex(1); // book 2
+            dialog->findChild<QSpinBox *>("txtImportDepth")->setValue(10);
+            w.boxes.answers << QMessageBox::Yes;
+            dialog->findChild<QPushButton *>("cmdImportStart")->click();
+            auto *report = dialog->findChild<QPlainTextEdit *>("txtImportReport");
+            imported = QTest::qWaitFor([report] { return report->toPlainText().contains("Written to"); }, 60000);
+            dialog->reject();
+        });
+        w.menu("mnuImport")->trigger();
+        QVERIFY(imported);
+
+        QCOMPARE(w.state().GameName, QString("mates1"));
+        QCOMPARE(w.gridCell(1, 1), QString("X"));
+        QCOMPARE(w.gridCell(2, 1), QString("x"));
+        // The next write stores the miss of book 1 and nothing on the imported puzzle.
+        w.pressGridRow(1);
+        w.click("cmdNext");
+        w.missPress();
+        const CollectionData data = CollectionData::parse(w.file());
+        QByteArray book1, book2;
+        for (const PuzzleRecord &r : data.records)
+            (r.bookNumber() == 1 ? book1 : book2) += r.status;
+        QCOMPARE(book2, QByteArray("x"));
+        QCOMPARE(book1.count('X'), qsizetype(2));
     }
 
     void gridShowsAMissTheMomentItIsStored()
