@@ -3,8 +3,10 @@
 // of the lines listed in deep-queue.txt) at the proof depth with two lines, one engine, and appends each
 // result to proofs.txt at once. Stop it at any time; run it again and it goes on where it stopped.
 // Usage: nice -n 15 node prove.mjs [collections folder]
-// Creating the file named by PROVE_STOP (default /tmp/brennolix-prove.stop) makes it stop after the
-// search in progress, so nothing is lost.
+// PROVE_SHARD=k/n searches only every n-th position from the k-th (k from 0), so n provers can share
+// the work list on n cores; they append to the same proofs.txt.
+// Creating the file named by PROVE_STOP (default /tmp/brennolix-prove.stop) makes it (every shard) stop
+// after the search in progress, so nothing is lost.
 import fs from 'node:fs';
 import path from 'node:path';
 import { CATALOGUE } from './lib/record.mjs';
@@ -16,6 +18,8 @@ import { OUT_DIR, TOOL_DIR } from './lib/collection.mjs';
 const dir = process.argv[2] || OUT_DIR;
 const depth = Number(process.env.PROOF_DEPTH) || PROOF_DEPTH;
 const STOP_FILE = process.env.PROVE_STOP || '/tmp/brennolix-prove.stop';
+// A stop file left by an earlier run is cleared at start, not on stopping, so every shard sees it.
+fs.rmSync(STOP_FILE, { force: true });
 const pool = new EnginePool(1);
 
 // Work list: the lines of the queue file first (candidates the build still has to decide on), then
@@ -39,6 +43,13 @@ if (fs.existsSync(queue)) {
 for (const entry of CATALOGUE.filter((c) => c.kind === 'engine')) {
   for (const r of readCollection(dir, entry)) for (const t of userTurns(r.fen, r.moves)) add(t.fen);
 }
+const shard = /^(\d+)\/(\d+)$/.exec(process.env.PROVE_SHARD || '');
+if (shard) {
+  const [k, n] = [Number(shard[1]), Number(shard[2])];
+  const mine = todo.filter((_, i) => i % n === k);
+  todo.length = 0;
+  todo.push(...mine);
+}
 console.log(`${pool.version}: ${todo.length} positions to search at depth ${depth}`);
 const started = Date.now();
 let done = 0;
@@ -46,7 +57,6 @@ try {
   for (const fen of todo) {
     if (fs.existsSync(STOP_FILE)) {
       console.log(`stopped by ${STOP_FILE}`);
-      fs.rmSync(STOP_FILE);
       break;
     }
     const t = Date.now();
