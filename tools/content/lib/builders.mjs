@@ -8,6 +8,8 @@ import { mirrorUci } from './sources.mjs';
 import { buildOpening } from './openings.mjs';
 import { Rejection } from './solver.mjs';
 import { EngineDied } from './engine.mjs';
+import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
+import { wholeSolution } from './curate.mjs';
 
 function mergeTallies(...tallies) {
   const t = new Tally();
@@ -81,6 +83,18 @@ async function proveEngine(cand, pool, { maxUserMoves = 6, minUserMoves = 1 } = 
     difficulty: lineDifficulty(line.fen, line.moves),
     id: cand.id,
   };
+}
+
+// The deep proof of a combination's whole solution (or of its line, when the source gives no longer one),
+// as the build will judge it, run at once instead of in the background.
+async function deepChecked(p, pool) {
+  const full = p.solution ? wholeSolution(p) : null;
+  const moves = full && full.length > p.moves.length ? full : p.moves;
+  for (const turn of userTurns(p.fen, moves)) {
+    const rule = judgeDeep(await pool.prove(turn.fen, PROOF_DEPTH), turn, p.mode === 'draw' ? 'draw' : 'win');
+    if (rule) throw new Rejection(`depth ${PROOF_DEPTH}+: ${rule}`, moves.join(' '));
+  }
+  return p;
 }
 
 const shared = new Map();
@@ -230,10 +244,13 @@ Object.assign(BUILDERS, {
     return { puzzles: r.accepted, report: { sources: 'pychess learn/puzzles/*.olv win and draw studies, from the end of the list', candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
   },
 
-  // mate_in_4.pgn from the start: the Combinations' own selection takes from the end.
+  // mate_in_4.pgn from the start: the Combinations' own selection takes from the end. Half of these games'
+  // whole solutions have a second mate somewhere, so each spare gets its deep proof here: every spare
+  // selected is one the build can ship.
   async 'spares-Combinations'({ pool, log }) {
-    const r = await collect(gamePositions(4), (c) => proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), 35, { log });
-    return { puzzles: r.accepted, report: { sources: 'pychess mate_in_4.pgn games from the start, proven by the engine rule', candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
+    const prove = async (c) => deepChecked(await proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), pool);
+    const r = await collect(gamePositions(4), prove, 18, { log });
+    return { puzzles: r.accepted, report: { sources: `pychess mate_in_4.pgn games from the start, proven by the engine rule, the whole solution at depth ${PROOF_DEPTH}`, candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
   },
 
   // Composed mates in four from the end of the interleaved list.
@@ -315,8 +332,10 @@ export const OPENING_GROUPS = [
     // 3...Bg7 whatever White's third move: the King's Indian, not the Gruenfeld.
     fixed: { 5: 'f8g7' },
     collections: [
-      { name: 'kingsIndian1', what: 'named E60-E79 and unnamed lines', holds: (l) => !(l.code >= 'E80') },
-      { name: 'kingsIndian2', what: 'named E80-E99: the Saemisch and the Classical', holds: (l) => l.code >= 'E80' },
+      // The book's King's Indian is mostly the Averbakh (E73), the Saemisch (E81) and the Classical (E90-E99):
+      // cut before the Classical, the two books come out near even.
+      { name: 'kingsIndian1', what: 'named E60-E89 (the Averbakh and the Saemisch) and unnamed lines', holds: (l) => !(l.code >= 'E90') },
+      { name: 'kingsIndian2', what: 'named E90-E99: the Classical', holds: (l) => l.code >= 'E90' },
     ],
   },
 ];

@@ -167,7 +167,7 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
 
 // The source's solution as a line the program can play: legal, ending on the user's move, no en passant
 // and no promotion but to a queen; null when it is none.
-function wholeSolution(p) {
+export function wholeSolution(p) {
   const chess = new Chess(p.fen);
   const moves = [];
   for (const u of p.solution) {
