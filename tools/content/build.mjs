@@ -16,6 +16,7 @@ import { TOOL_DIR } from './lib/collection.mjs';
 import path from 'node:path';
 import { SPARES, curate } from './lib/curate.mjs';
 import { openingNamer } from './lib/naming.mjs';
+import { lineLikelihood } from './lib/openings.mjs';
 import { PROOF_DEPTH } from './lib/deep.mjs';
 import { median } from './lib/difficulty.mjs';
 import { numberRecords } from './lib/record.mjs';
@@ -63,7 +64,7 @@ try {
   }
   const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
   for (const name of Object.values(SPARES)) if (fs.existsSync(selectedFile(name))) selected.set(name, readSelected(name));
-  const curated = curate(selected, pool.proofs, { nameOpening: openingNamer() });
+  const curated = curate(selected, pool.proofs, { nameOpening: openingNamer(), openingLikelihood: lineLikelihood });
   writeQueue(curated.waiting);
   for (const { name } of CATALOGUE) {
     const { puzzles, tally, deep, pool: poolName } = curated.get(name);

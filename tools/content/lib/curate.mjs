@@ -20,9 +20,11 @@ export const POOLS = [
 // set some of those aside; keyed by the first collection of the pool.
 export const SPARES = { masters1: 'spares-masters1', endings1: 'spares-endings', Combinations: 'spares-Combinations', WTactic1: 'spares-tactics' };
 
-// Openings go from the shorter lines to the longer; every other collection by its difficulty score.
-function difficultyOf(entry, p) {
-  return entry.kind === 'opening' ? [p.moves.length] : [difficultyScore(p.fen, p.moves)];
+// Openings go from the main lines to the sidelines (the most likely to be met first, when a measure of that is
+// given; else the shorter first); every other collection by its difficulty score.
+function difficultyOf(entry, p, likelihood) {
+  if (entry.kind !== 'opening') return [difficultyScore(p.fen, p.moves)];
+  return likelihood ? [-likelihood(p.moves, entry.side), p.moves.length] : [p.moves.length];
 }
 
 // The deep verdict of one engine-proven line: { state: 'proven' | 'pending' | 'failed', rule, depth }.
@@ -44,8 +46,9 @@ export function deepVerdict(p, proofs, { drawAllowed = true, minDepth = PROOF_DE
 }
 
 // selected: name -> lines (readSelected). Returns name -> { puzzles, tally, deep, pool }, and .waiting.
-// nameOpening, when given, names each opening line after the deepest named position it reaches.
-export function curate(selected, proofs, { nameOpening = null } = {}) {
+// nameOpening, when given, names each opening line after the deepest named position it reaches;
+// openingLikelihood(moves, side), when given, orders each opening collection main lines first.
+export function curate(selected, proofs, { nameOpening = null, openingLikelihood = null } = {}) {
   const register = new PuzzleRegister();
   const out = new Map();
   const waiting = []; // lines that need their deep proof before they can ship
@@ -63,7 +66,7 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
     const capacity = names.length * FULL_COUNT;
     lines.forEach((p, order) => {
       p.order = order;
-      p.difficulty = difficultyOf(entry, p);
+      p.difficulty = difficultyOf(entry, p, openingLikelihood);
     });
     const kept = [];
     for (const p of lines) {
@@ -112,7 +115,7 @@ export function curate(selected, proofs, { nameOpening = null } = {}) {
             deep.cutShort++;
           } else {
             p.moves = full;
-            p.difficulty = difficultyOf(entry, p);
+            p.difficulty = difficultyOf(entry, p, openingLikelihood);
             deep.completed++;
           }
         }

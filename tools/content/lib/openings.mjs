@@ -129,6 +129,23 @@ export function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, coll
   return { lines, head };
 }
 
+// How likely a line is to be met: the product, over the opponent's moves from the initial position, of
+// each move's share of the book's weight in its position (0 for a move the book does not give there; a
+// position the book does not hold counts for nothing).
+export function lineLikelihood(moves, side, book = bookMoves) {
+  const chess = new Chess();
+  let likelihood = 1;
+  for (const u of moves) {
+    if (chess.turn() !== side) {
+      const all = book(chess);
+      const total = all.reduce((n, b) => n + b.weight, 0);
+      if (total) likelihood *= (all.find((b) => b.uci === u)?.weight ?? 0) / total;
+    }
+    chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
+  }
+  return likelihood;
+}
+
 // The user's positions of a line, with the move asked in each.
 function userTurns(moves, side) {
   const chess = new Chess();

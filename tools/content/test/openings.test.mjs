@@ -2,7 +2,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { Chess } from 'chess.js';
-import { growLines } from '../lib/openings.mjs';
+import { growLines, lineLikelihood } from '../lib/openings.mjs';
 
 const key = (chess) => chess.fen().split(' ').slice(0, 4).join(' ');
 
@@ -71,4 +71,16 @@ test('a line stops at the length cap on a user move', () => {
   assert.deepEqual(lines, []);
   const longer = growLines({ ...GROUP, maxPlies: 10 }, new Set(), BOOK).lines;
   assert.ok(longer.every((l) => l.moves.length <= 10 && l.moves.length % 2 === 1));
+});
+
+test('the likelihood that orders a collection is the one the tree was grown with', () => {
+  const { lines } = growLines(GROUP, new Set(), BOOK);
+  for (const l of lines) assert.ok(Math.abs(lineLikelihood(l.moves, 'w', BOOK) - l.likelihood) < 1e-12, sans(l.moves));
+  // 3...a6 holds 5% of the weight: a line through it is less likely than both, one off the book is never met.
+  const uci = (line) => {
+    const chess = new Chess();
+    return line.split(' ').map((san) => chess.move(san).lan);
+  };
+  assert.ok(Math.abs(lineLikelihood(uci('e4 c5 Nf3 a6 d4'), 'w', BOOK) - 0.05) < 1e-12);
+  assert.equal(lineLikelihood(uci('e4 c5 Nf3 e6 d4'), 'w', BOOK), 0);
 });
