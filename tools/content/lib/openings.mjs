@@ -132,12 +132,17 @@ export function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, coll
 // How likely a line is to be met: the product, over the opponent's moves from the initial position, of
 // each move's share of the book's weight in its position (0 for a move the book does not give there; a
 // position the book does not hold counts for nothing).
+const bookCaches = new WeakMap(); // book -> position key -> its moves: the lines of a collection share their starts
 export function lineLikelihood(moves, side, book = bookMoves) {
+  if (!bookCaches.has(book)) bookCaches.set(book, new Map());
+  const cache = bookCaches.get(book);
   const chess = new Chess();
   let likelihood = 1;
   for (const u of moves) {
     if (chess.turn() !== side) {
-      const all = book(chess);
+      const k = positionKey(chess);
+      if (!cache.has(k)) cache.set(k, book(chess));
+      const all = cache.get(k);
       const total = all.reduce((n, b) => n + b.weight, 0);
       if (total) likelihood *= (all.find((b) => b.uci === u)?.weight ?? 0) / total;
     }

@@ -81,9 +81,11 @@ export function bookMoves(chess) {
     else hi = mid;
   }
   const out = [];
+  let legal = null; // generated once, and only for a position the book holds
   for (let i = lo; i < BOOK.length && BOOK[i].key === key; i++) {
     const uci = decodeMove(BOOK[i].move);
-    if (chess.moves({ verbose: true }).some((m) => m.lan === uci && (m.piece !== 'k' || !chess.get(uci.slice(2, 4))))) {
+    legal ??= chess.moves({ verbose: true });
+    if (legal.some((m) => m.lan === uci && (m.piece !== 'k' || !chess.get(uci.slice(2, 4))))) {
       out.push({ uci, weight: BOOK[i].weight });
     }
   }
