@@ -71,6 +71,10 @@ try {
     const report = reportOf(name, searched.get(name));
     report.curation = { selected: selected.get(name).length, rejected: tally.toJSON(), ...(poolName ? { pool: poolName } : {}) };
     if (deep.positions) report.deep = { depth: PROOF_DEPTH, ...deep };
+    // Spares that stand in for lines set aside are sources of the collection as well.
+    const spares = [...new Set(puzzles.map((p) => p.from).filter((f) => f?.startsWith('spares-')))];
+    const spareSources = spares.map((f) => reportOf(f).sources).filter(Boolean);
+    if (spareSources.length) report.spareSources = spareSources.join('; ');
     const kind = CATALOGUE.find((c) => c.name === name).kind;
     if (kind !== 'opening') report.difficulty = bookMedians(puzzles);
     const count = writeCollection(name, puzzles, report);

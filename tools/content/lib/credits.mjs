@@ -27,7 +27,6 @@ export function writeCredits(versions) {
     '  Lichess practice and lesson studies (lichess_study_*.pgn, by their named authors); the Polyglot opening book',
     '  pychess_book.bin, from which every opening line is taken, and eco.db, which names the openings (its English',
     '  names; pychess\'s eco.py gives github.com/niklasf/eco as their origin).',
-    `- scid.eco from scid-data ${versions['scid-data'] ?? ''} (Debian package \`scid-data\`, GPL-2, Shane Hudson): the pipeline starts the engine games of the tactics from its lines; no opening line or name of it is shipped.`,
     '- Stockfish (Debian package `stockfish`, GPL-3): the engine that checked the lines and played the engine games.',
     '',
     '### Licence finding',
@@ -39,16 +38,16 @@ export function writeCredits(versions) {
     '- The mates, master mates, endings, combinations and tactics take from pychess alone: its composed problems',
     '  and studies, game positions, Lichess practice and lesson studies, and, for the tactics from engine games,',
     '  openings drawn from pychess_book.bin. None of them takes anything from scid-data.',
-    '- scid-data: `Files: *` is declared GPL-2.0, without "or later". GPL-2.0-only material cannot be combined',
-    '  into a GPL-3.0-or-later work, so the opening collections are built from pychess alone: the moves from',
-    '  pychess_book.bin, the names from eco.db. No line or name of scid.eco is shipped.',
+    '- scid-data (scid.eco, Shane Hudson): `Files: *` is declared GPL-2.0, without "or later". GPL-2.0-only',
+    '  material cannot be combined into a GPL-3.0-or-later work, so nothing is taken from it: the opening',
+    '  collections are built from pychess alone, the moves from pychess_book.bin, the names from eco.db.',
     '',
     'Positions where Black was to move in the source are shown with the colours reversed and the board mirrored,',
     'so that the user always plays White ("colours reversed" below).',
     '',
   ];
   for (const r of readReports()) {
-    lines.push(`## ${r.name}.txt (${r.count} puzzles)`, '', `Sources: ${r.sources}.`, '');
+    lines.push(`## ${r.name}.txt (${r.count} puzzles)`, '', `Sources: ${r.sources}${r.spareSources ? `; spares in place of lines set aside: ${r.spareSources}` : ''}.`, '');
     lines.push('| Book | Puzzle | Source | Line |', '|---|---|---|---|');
     for (const p of r.puzzles) lines.push(`| ${p.book} | ${p.puzzle} | ${p.credit.replace(/\|/g, '/')} | ${p.line} |`);
     lines.push('');

@@ -1,12 +1,13 @@
 // Fetches the Debian packages that carry the source data into a cache outside the repository,
-// and parses the formats they hold: PGN, the YAML-like problem files, scid.eco and a Polyglot book.
+// and parses the formats they hold: PGN, the YAML-like problem files and a Polyglot book.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { Chess } from 'chess.js';
 
-export const PACKAGES = ['pychess', 'scid-data'];
+// scid-data is GPL-2.0 only (CREDITS.md, licence finding): nothing is taken from it.
+export const PACKAGES = ['pychess'];
 
 export function cacheDir() {
   return process.env.BRENNOLIX_CONTENT_CACHE || path.join(os.homedir(), '.cache', 'brennolix-content');
@@ -46,7 +47,6 @@ export function ensureSources() {
 export const PYCHESS_PUZZLES = 'usr/share/pychess/learn/puzzles';
 export const PYCHESS_LESSONS = 'usr/share/pychess/learn/lessons';
 export const POLYGLOT_BOOK = 'usr/share/pychess/pychess_book.bin';
-export const SCID_ECO = 'usr/share/scid/data/scid.eco';
 
 export function sourcePath(rel) {
   return path.join(sourceRoot(), rel);
@@ -200,22 +200,6 @@ export function olvFen(rec) {
     return s + (e ? e : '');
   });
   return `${rows.join('/')} w - - 0 1`;
-}
-
-// scid.eco: { code, name, moves: [SAN...] }; an entry's move text may run over lines and ends with "*".
-export function parseEco(text) {
-  const out = [];
-  const body = text.replace(/^#.*$/gm, '');
-  const re = /([A-E]\d\d[a-z]?\d?)\s+"([^"]*)"\s+([^*]*)\*/g;
-  let m;
-  while ((m = re.exec(body))) {
-    const moves = m[3]
-      .replace(/\d+\.(\.\.)?/g, ' ')
-      .split(/\s+/)
-      .filter(Boolean);
-    out.push({ code: m[1], name: m[2], moves });
-  }
-  return out;
 }
 
 // Polyglot book: entries sorted by key, 16 bytes each (key, move, weight, learn), big-endian.
