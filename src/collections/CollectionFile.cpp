@@ -161,8 +161,7 @@ FileStamp stampOf(int result, const struct stat &st)
     FileStamp stamp;
     if (result != 0 || !S_ISREG(st.st_mode))
         return stamp;
-    stamp.device = quint64(st.st_dev);
-    stamp.inode = quint64(st.st_ino);
+    stamp.file = {quint64(st.st_dev), quint64(st.st_ino), true};
     stamp.size = qint64(st.st_size);
     stamp.modifiedNs = nanoseconds(st.st_mtim);
     stamp.changedNs = nanoseconds(st.st_ctim);
@@ -242,7 +241,6 @@ std::optional<QString> CollectionIo::read(const QString &path, CollectionData &o
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot open the collection \"%1\": %2").arg(path, file.errorString());
-    const FileIdentity origin = FileIdentity::of(path);
     // Taken before the bytes: a change while they are read shows as a different stamp.
     const FileStamp stamp = FileStamp::ofDescriptor(file.handle());
     QByteArray bytes = file.readAll();
@@ -250,7 +248,7 @@ std::optional<QString> CollectionIo::read(const QString &path, CollectionData &o
         return QStringLiteral("Cannot read the collection \"%1\": %2").arg(path, file.errorString());
     file.close();
     out = CollectionData::parse(std::move(bytes));
-    out.origin = origin;
+    out.origin = stamp.file; // the file the bytes came from, as open
     out.stamp = stamp;
     ++readsDone;
     return std::nullopt;

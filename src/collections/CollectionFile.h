@@ -83,8 +83,7 @@ struct FileIdentity {
 // it stands the same, unless it was changed so shortly before the read that a later
 // change might carry the same times (a file system's clock ticks coarsely).
 struct FileStamp {
-    quint64 device = 0;
-    quint64 inode = 0;
+    FileIdentity file;
     qint64 size = -1;
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
@@ -93,8 +92,8 @@ struct FileStamp {
 
     bool sameAs(const FileStamp &o) const
     {
-        return known && o.known && device == o.device && inode == o.inode && size == o.size &&
-               modifiedNs == o.modifiedNs && changedNs == o.changedNs;
+        return known && o.known && file == o.file && size == o.size && modifiedNs == o.modifiedNs &&
+               changedNs == o.changedNs;
     }
     // Of the file open as descriptor fd, or of the file at path.
     static FileStamp ofDescriptor(int fd);

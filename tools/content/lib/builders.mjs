@@ -9,7 +9,7 @@ import { buildOpening } from './openings.mjs';
 import { Rejection } from './solver.mjs';
 import { EngineDied } from './engine.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
-import { wholeSolution } from './curate.mjs';
+import { combinationLine } from './curate.mjs';
 
 function mergeTallies(...tallies) {
   const t = new Tally();
@@ -88,8 +88,7 @@ async function proveEngine(cand, pool, { maxUserMoves = 6, minUserMoves = 1 } = 
 // The deep proof of a combination's whole solution (or of its line, when the source gives no longer one),
 // as the build will judge it, run at once instead of in the background.
 async function deepChecked(p, pool) {
-  const full = p.solution ? wholeSolution(p) : null;
-  const moves = full && full.length > p.moves.length ? full : p.moves;
+  const moves = combinationLine(p);
   for (const turn of userTurns(p.fen, moves)) {
     const rule = judgeDeep(await pool.prove(turn.fen, PROOF_DEPTH), turn, p.mode === 'draw' ? 'draw' : 'win');
     if (rule) throw new Rejection(`depth ${PROOF_DEPTH}+: ${rule}`, moves.join(' '));

@@ -102,8 +102,8 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
       // gives way to the whole solution once that has its deep proof, and is set aside if the whole
       // solution fails it (the solution is not unique). Until then the shorter line stays.
       if (entry.name === 'Combinations' && p.solution) {
-        const full = wholeSolution(p);
-        if (full && full.length > p.moves.length) {
+        const full = combinationLine(p);
+        if (full !== p.moves) {
           const whole = { ...p, moves: full };
           const v = deepVerdict(whole, proofs, { drawAllowed: false });
           if (v.state === 'failed') {
@@ -168,9 +168,16 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
   return out;
 }
 
+// The line a combination ships once proven: the source's whole solution where it goes further than the
+// selected line, else the selected line itself.
+export function combinationLine(p) {
+  const full = p.solution ? wholeSolution(p) : null;
+  return full && full.length > p.moves.length ? full : p.moves;
+}
+
 // The source's solution as a line the program can play: legal, ending on the user's move, no en passant
 // and no promotion but to a queen; null when it is none.
-export function wholeSolution(p) {
+function wholeSolution(p) {
   const chess = new Chess(p.fen);
   const moves = [];
   for (const u of p.solution) {
