@@ -76,7 +76,7 @@ void BM_Press(benchmark::State &state, int file, int rank)
     for (auto _ : state) {
         state.PauseTiming();
         f->s().MoveIndex = 0;
-        f->drill->nav.LoadChess();
+        f->drill->LoadChess();
         state.ResumeTiming();
         f->press(file, rank);
     }
@@ -97,7 +97,7 @@ void BM_PressToGood(benchmark::State &state)
     };
     for (auto _ : state) {
         f->s().MoveIndex = 0;
-        f->drill->nav.LoadChess();
+        f->drill->LoadChess();
         goodAt = 0;
         timer.start();
         f->press(7, 1);

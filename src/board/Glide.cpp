@@ -1,6 +1,6 @@
 #include "Glide.h"
 
-#include "core/Drill.h"
+#include "BoardRenderer.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextNumber.h"
 #include "platform/UserInterface.h"
@@ -15,7 +15,10 @@ qint16 sign(int v)
 }
 } // namespace
 
-Glide::Glide(Drill &drill) : clipSprite(Surface::make(48, 48)), clipMask(Surface::make(48, 48)), m_d(drill)
+Glide::Glide(BoardRenderer &board, const BoardState &position, GlideState &state, UserInterface &ui,
+             const Settings &settings)
+    : clipSprite(Surface::make(48, 48)), clipMask(Surface::make(48, 48)), m_board(board), m_position(position),
+      m_state(state), m_ui(ui), m_settings(settings)
 {
     clipMask.fill(qRgb(255, 255, 255));
 }
@@ -42,10 +45,9 @@ void Glide::MovePiece(qint16 StartX, qint16 StartY, qint16 endx, qint16 endy, QC
     }
     CopyPieceToClip(mPiece);
     FloatPiece();
-    auto &board = m_d.board;
-    Surface::blit(board.picWorkBoard, 0, 0, board.PicBoard, 0, 0, board.PicBoard.width(), board.PicBoard.height(),
-                  Surface::Mode::Copy);
-    m_d.s.ReplyBusy = 0;
+    Surface::blit(m_board.picWorkBoard, 0, 0, m_board.PicBoard, 0, 0, m_board.PicBoard.width(),
+                  m_board.PicBoard.height(), Surface::Mode::Copy);
+    m_state.ReplyBusy = 0;
 }
 
 void Glide::getnew(qint16 x1, qint16 y1, qint16 x2, qint16 y2)
@@ -75,7 +77,7 @@ void Glide::getnew(qint16 x1, qint16 y1, qint16 x2, qint16 y2)
 
 void Glide::CopyPieceToClip(QChar chrPiece)
 {
-    const PieceSet::Picture *picture = m_d.board.pictureFor(chrPiece, m_d.s.BlackMode == 1);
+    const PieceSet::Picture *picture = m_board.pictureFor(chrPiece, m_position.BlackMode == 1);
     if (!picture)
         return; // the clip keeps the piece of the previous glide
     Surface::blit(clipMask, 1, 1, picture->mask, 1, 1, 46, 46, Surface::Mode::Copy);
@@ -85,15 +87,15 @@ void Glide::CopyPieceToClip(QChar chrPiece)
 void Glide::FloatPiece()
 {
     using Surface::Mode;
-    auto &s = m_d.s;
-    auto &board = m_d.board;
+    auto &s = m_state;
+    auto &board = m_board;
     s.AnimationBusy = 1;
     framesShown = 0;
     Surface::blit(board.picWorkBoard, 0, 0, board.PicBoard, 0, 0, board.PicBoard.width(), board.PicBoard.height(),
                   Mode::Copy);
     // Frames go on a fixed schedule from the glide's start, so the time spent
     // drawing a frame comes out of its pause instead of adding to the glide.
-    double deadline = m_d.ui.now();
+    double deadline = m_ui.now();
     for (PathStep = 0; PathStep < PathCount; PathStep = qint16(PathStep + 10)) {
         Surface::blit(board.picWork, 0, 0, board.picWorkBoard, 0, 0, board.picWork.width(), board.picWork.height(),
                       Mode::Copy);
@@ -102,18 +104,18 @@ void Glide::FloatPiece()
         Surface::blit(board.picWork, x, y, clipSprite, 1, 1, 46, 46, Mode::Xor);
         Surface::blit(board.PicBoard, 0, 0, board.picWork, 0, 0, board.picWork.width(), board.picWork.height(),
                       Mode::Copy);
-        m_d.ui.showBoard(board.PicBoard);
+        m_ui.showBoard(board.PicBoard);
         ++framesShown;
         const double pause = double(s.Pausetime);
         if (pause <= 0.0)
             continue; // no wait, and no window events in between
         deadline += pause;
-        const double shownAt = m_d.ui.now();
+        const double shownAt = m_ui.now();
         // More than a whole pause late (a dialog held the last wait open): the
         // rest of the glide keeps its pace from here rather than rushing to catch up.
         if (shownAt - deadline > pause)
             deadline = shownAt + pause;
-        m_d.ui.waitUntil(deadline);
+        m_ui.waitUntil(deadline);
     }
     s.AnimationBusy = 0;
 }
@@ -122,16 +124,15 @@ void Glide::GetDragSpeed()
 {
     // A pause the dialogs cannot give (1e30 holds the first glide for ever; a
     // negative or infinite one makes no sense) was not stored by us: measure again.
-    const double stored = textToNumber(m_d.settings.speedText());
+    const double stored = textToNumber(m_settings.speedText());
     const bool usable = std::isfinite(stored) && stored >= 0.0 && stored <= LongestPause;
-    m_d.s.DragSpeed = usable ? float(stored) : 0.0f;
-    m_d.s.Pausetime = m_d.s.DragSpeed;
+    m_state.DragSpeed = usable ? float(stored) : 0.0f;
+    m_state.Pausetime = m_state.DragSpeed;
 }
 
-void Glide::SetGameSpeed()
+float Glide::SetGameSpeed()
 {
-    auto &s = m_d.s;
-    m_d.talk.BSay(QStringLiteral("Setting piece move speed..."));
+    auto &s = m_state;
     // One glide at the least pause measures what a frame costs on this machine
     // (drawing, showing, the window events in between). The glide's frame count
     // is known, so the pause that makes the rook's glide along the top row last
@@ -140,14 +141,13 @@ void Glide::SetGameSpeed()
     constexpr float LeastPause = 0.0001f;
     constexpr double GlideSeconds = 0.5;
     s.Pausetime = LeastPause;
-    const double t0 = m_d.ui.now();
+    const double t0 = m_ui.now();
     MovePiece(1, 1, 8, 1, QLatin1Char('r'));
-    const double took = m_d.ui.now() - t0;
+    const double took = m_ui.now() - t0;
     const int frames = std::max(framesShown, 1);
     const double frameCost = std::max(0.0, took / frames - double(LeastPause));
     // A machine that needs half a second just to draw the glide keeps the least pause.
     s.Pausetime = float(std::max(double(LeastPause), GlideSeconds / frames - frameCost));
-    m_d.ui.processEvents();
-    // Stores the pause and redraws the board, which takes the rook away.
-    m_d.SaveSpeedOption(s.Pausetime);
+    m_ui.processEvents();
+    return s.Pausetime;
 }

@@ -4,7 +4,11 @@
 #include <QImage>
 #include <array>
 
-class Drill;
+#include "BoardState.h"
+
+class BoardRenderer;
+class Settings;
+class UserInterface;
 
 // A moving piece glides across the board instead of jumping: a straight pixel
 // path from an incremental line stepper, shown at every tenth point over a
@@ -13,7 +17,8 @@ class Drill;
 // stay live; board presses are kept out by AnimationBusy and ReplyBusy.
 class Glide {
   public:
-    explicit Glide(Drill &drill);
+    Glide(BoardRenderer &board, const BoardState &position, GlideState &state, UserInterface &ui,
+          const Settings &settings);
 
     static constexpr int PathSize = 1001;
     // The longest pause a frame may have, in seconds: the Options dialogs go no
@@ -39,12 +44,16 @@ class Glide {
     // the next activation measures the speed again.
     void GetDragSpeed();
     // Finds the pause per frame that makes a rook's glide along the top row last half a second,
-    // from the measured cost of one glide's frames.
-    void SetGameSpeed();
+    // from the measured cost of one glide's frames, and returns it (the caller stores it).
+    float SetGameSpeed();
 
     // How many frames were shown by the last FloatPiece, for the curious.
     int framesShown = 0;
 
   private:
-    Drill &m_d;
+    BoardRenderer &m_board;
+    const BoardState &m_position;
+    GlideState &m_state;
+    UserInterface &m_ui;
+    const Settings &m_settings;
 };

@@ -1,7 +1,6 @@
 #include "Catalogue.h"
 
-#include "core/Drill.h"
-#include "platform/UserInterface.h"
+#include "board/BoardState.h"
 
 namespace {
 const CatalogueEntry Rows[Catalogue::Count] = {
@@ -58,47 +57,11 @@ QString Catalogue::buttonCaption(int index)
     return index == 10 ? QLatin1Char(' ') + caption : caption;
 }
 
-void Catalogue::cmdSetBookClick(int index)
-{
-    if (m_d.busy())
-        return;
-    auto &s = m_d.s;
-    m_d.leaveEndedLine();
-    const QString caption = buttonCaption(index).trimmed();
-    s.BlackMode = 0;
-    s.OpponentMovesFirst = 0;
-    const CatalogueEntry *row = byCaption(caption);
-    if (!row)
-        return;
-    s.GameName = QLatin1String(row->gameName);
-    s.EndMessage = endMessageFor(*row);
-    if (row->blackSide) {
-        s.OpponentMovesFirst = 1;
-        s.BlackMode = 1;
-    }
-    ChangeBook();
-    if (row->blackSide) {
-        SetBlackMode();
-        m_d.judge.dochessmove();
-    }
-}
-
-void Catalogue::ChangeBook()
-{
-    m_d.s.MoveIndex = 0;
-    m_d.nav.SetGame();
-    m_d.nav.ActivateGame();
-    m_d.nav.LoadChess();
-    m_d.scores.LoadScores();
-    m_d.ui.repaintWindow();
-    m_d.s.ResetBusy = 0;
-}
-
 void Catalogue::SetBlackMode()
 {
-    if (m_d.s.BlackMode == 0)
+    if (m_position.BlackMode == 0)
         return;
-    BoardGrid &grid = m_d.s.Board;
+    BoardGrid &grid = m_position.Board;
     grid.at(5, 1) = QLatin1Char('q');
     grid.at(4, 1) = QLatin1Char('c');
     grid.at(5, 8) = QLatin1Char('Q');

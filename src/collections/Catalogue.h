@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-class Drill;
+struct BoardState;
 
 // The 22 collections of the Books panel: the caption of each button, the file
 // it opens, the text said at the end of its lines and the side the user plays.
@@ -18,7 +18,7 @@ struct CatalogueEntry {
 
 class Catalogue {
   public:
-    explicit Catalogue(Drill &drill) : m_d(drill) {}
+    explicit Catalogue(BoardState &position) : m_position(position) {}
 
     static const CatalogueEntry *entries(); // 22 rows in index order
     static constexpr int Count = 22;
@@ -29,10 +29,10 @@ class Catalogue {
     // The caption as shown on the button ("Kings Indian 2" has a leading blank there).
     static QString buttonCaption(int index);
 
-    void cmdSetBookClick(int index);
-    void ChangeBook();
+    // In a collection played from Black's side, puts the kings and queens where
+    // the turned board shows them (the stored positions are seen from White's side).
     void SetBlackMode();
 
   private:
-    Drill &m_d;
+    BoardState &m_position;
 };

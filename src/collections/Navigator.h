@@ -1,42 +1,53 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
-class Drill;
+class CollectionTables;
+class FileReports;
+class UserInterface;
+struct BoardState;
+struct PuzzleState;
 
-// Opening a collection at its first open puzzle, setting a puzzle up, and
-// moving between puzzles: Forward, Back, the step after a finished line and
-// the search for the next puzzle that is not yet passed.
+// Where the drill stands in a collection: reading a book, putting a puzzle's
+// position and line in place, stepping between puzzles and finding the next
+// one that still waits to be solved. It moves only its own pieces of the
+// state; what follows a step (scores, the board, the talk) is the drill's call.
 class Navigator {
   public:
-    explicit Navigator(Drill &drill) : m_d(drill) {}
+    Navigator(UserInterface &ui, CollectionTables &tables, PuzzleState &puzzle, BoardState &position,
+              FileReports &reports);
 
-    void SetGame();
-    void ActivateGame();
-    void LoadChess();
-    void OpenGameRecordSet() { LoadBookRS(); }
-    void LoadBookRS();
+    // Reads the current book; the file's grade line, or nothing when the read failed (reported).
+    std::optional<QByteArray> LoadBookRS();
+    // Loads book b quietly, for the search of an open puzzle; the read's error, if any.
+    std::optional<QString> loadBook(int book, QByteArray &grade);
+    // Shows the book and puzzle numbers of the puzzle about to be set up.
+    void showNumbers();
+    // Puts the current puzzle's line into MoveList and its position on BoardGrid.
+    void placePuzzle();
 
-    void SetNextPuzzle();
-    void SetPreviousPuzzle();
+    // One puzzle on or back, round the book, the line from its start.
+    void stepForward();
+    void stepBack();
     void CheckForOpenPuzzle();
     void CheckForOpenLeftPuzzle();
-    void CheckForBookDone();
-    void CheckForAllDone();
+    // No open puzzle among the book's first five and some of them passed.
+    bool bookDone() const;
+    // The first puzzle of the collection that is not passed, as (book, puzzle); none when all are.
+    std::optional<std::pair<int, int>> firstOpenPuzzle() const;
+    bool anyPassed() const;
 
-    void cmdNextClick();
-    void cmdBackClick();
-    // The press after a finished line: store the pass, set the next open puzzle up.
-    void ContinueAfterLine();
-    void BlackSideStart();
-
-  private:
-    void step(bool forward);
-    // The grid cell, "Go", and White's first move in a collection played from Black's side.
-    void showNewPuzzle();
     // The current puzzle's cell of Scores, and whether it still waits to be solved.
     QString cell() const;
     bool isOpen() const;
     char storedStatus() const;
-    Drill &m_d;
+
+  private:
+    UserInterface &m_ui;
+    CollectionTables &m_tables;
+    PuzzleState &m_puzzle;
+    BoardState &m_position;
+    FileReports &m_reports;
 };

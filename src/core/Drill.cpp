@@ -4,9 +4,16 @@
 #include "platform/UserInterface.h"
 
 Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QString programFolder)
-    : ui(ui_), settings(settings_), board(sets), glide(*this), talk(*this), sound(*this, std::move(programFolder)),
-      scores(*this), nav(*this), catalogue(*this), judge(*this), assist(*this), recorder(*this, sets.palette())
+    : ui(ui_), settings(settings_), board(sets), glide(board, s, s, ui, settings), view(board, s, glide, ui),
+      reports(ui), talk(ui, board, s, s, settings), sound(ui, s, settings, std::move(programFolder)),
+      scores(ui, tables, s, s, reports, events), nav(ui, tables, s, s, reports), catalogue(s),
+      judge({ui, s, s, s, s, s, glide, view, board, scores, events}),
+      assist({ui, s, s, s, board, view, talk, scores, events}),
+      recorder({ui, tables, s, s, s, board, view}, sets.palette()),
+      options({settings, ui, board, view, glide, s, talk, s})
 {
+    events.add(&talk);
+    events.add(&sound);
 }
 
 void Drill::load()
@@ -20,7 +27,7 @@ void Drill::load()
     s.GameName = QStringLiteral("mates1");
     // The first collection ends its lines with its own words too, not a blank line.
     s.EndMessage = Catalogue::endMessageFor(Catalogue::entries()[0]);
-    nav.SetGame();
+    SetGame();
     catalogue.SetBlackMode();
 }
 
@@ -28,36 +35,31 @@ void Drill::activate()
 {
     sound.GetSoundStatus();
     board.SetBoardSize();
-    nav.ActivateGame();
+    ActivateGame();
     talk.SayGo();
     if (s.DragSpeed == 0.0f)
-        glide.SetGameSpeed();
+        options.measureSpeed();
     ShowCBoard();
 }
 
 bool Drill::busy() const
 {
-    return judge.judging() || assist.running() || s.AnimationBusy == 1 || s.ReplyBusy == -1 || s.ResetBusy == -1;
+    return judge.judging() || m_assisting || s.AnimationBusy == 1 || s.ReplyBusy == -1 || s.ResetBusy == -1;
 }
 
 void Drill::ShowCBoard()
 {
-    glide.ErrY = 0;
-    board.ShowCBoard(s.Board, s.BlackMode == 1);
-    ui.showBoard(board.PicBoard);
+    view.ShowCBoard();
 }
 
 void Drill::GetBoardColor()
 {
-    board.applyColorText(settings.colorText());
-    DrawRollUpBoard();
+    view.GetBoardColor(settings);
 }
 
 void Drill::DrawRollUpBoard()
 {
-    ui.processEvents();
-    board.DrawRollUpBoard();
-    ui.showBoard(board.PicBoard);
+    view.DrawRollUpBoard();
 }
 
 void Drill::GetChessSet()
@@ -67,18 +69,12 @@ void Drill::GetChessSet()
 
 void Drill::DrawBox()
 {
-    talk.Say(s.EndMessage);
-    setFinishCaption(QStringLiteral("&Next"));
-    talk.Chat(QStringLiteral("Click anywhere on the board for the next test."));
-    ui.processEvents();
-    board.drawEndFrame(s.LastDestCol, s.LastDestRow);
-    ui.showBoard(board.PicBoard);
+    judge.DrawBox();
 }
 
 void Drill::setFinishCaption(const QString &caption)
 {
-    s.FinishCaption = caption;
-    ui.setFinishCaption(caption);
+    MoveJudge::setFinishCaption(s, ui, caption);
 }
 
 void Drill::leaveEndedLine()
@@ -88,31 +84,12 @@ void Drill::leaveEndedLine()
         setFinishCaption(QStringLiteral("&Finish for me..."));
 }
 
-void Drill::reportReadResult(const std::optional<QString> &error)
-{
-    report(error, m_readError, m_saveError);
-}
-void Drill::reportSaveResult(const std::optional<QString> &error)
-{
-    report(error, m_saveError, m_readError);
-}
-
-void Drill::report(const std::optional<QString> &error, QString &standing, const QString &other)
-{
-    if (!error) {
-        standing.clear();
-        return;
-    }
-    const bool shown = *error == standing || !other.isEmpty();
-    standing = *error;
-    if (!shown)
-        ui.message(*error);
-}
-
 void Drill::SaveSpeedOption(float SpeedChoice)
 {
-    settings.saveSpeed(SpeedChoice);
-    s.DragSpeed = SpeedChoice;
-    DrawRollUpBoard();
-    ShowCBoard();
+    options.SaveSpeedOption(SpeedChoice);
+}
+
+PrintBoard::Printable Drill::printable()
+{
+    return {board, view, ui, settings};
 }

@@ -1,24 +1,33 @@
 #pragma once
 
+#include "DrillOptions.h"
 #include "DrillState.h"
 #include "board/BoardRenderer.h"
+#include "board/BoardView.h"
 #include "board/Glide.h"
 #include "collections/Catalogue.h"
 #include "collections/CollectionTables.h"
+#include "collections/FileReports.h"
 #include "collections/Navigator.h"
+#include "events/DrillEvents.h"
 #include "feedback/SoundCues.h"
 #include "feedback/Talk.h"
 #include "play/Assist.h"
 #include "play/MoveJudge.h"
+#include "printing/PrintBoard.h"
 #include "recorder/Recorder.h"
 #include "scores/ScoreKeeper.h"
 
 class UserInterface;
 class Settings;
 
-// The drill: the play state and the routines that work on it, one component per
-// subsystem. It knows no widget; the main window forwards each event here with
-// one call and shows what comes back through UserInterface.
+// The drill: the play state, the components that work on it, and the one place
+// that decides what happens next. It knows no widget; the main window forwards
+// each event here with one call and shows what comes back through
+// UserInterface. Each component gets only its pieces of the state and the
+// services it calls, reports what happened through `events`, and never calls
+// back up: where one step leads to another (a line's end to the next puzzle, a
+// reset to the first puzzle), the drill calls it.
 class Drill {
   public:
     Drill(UserInterface &ui, Settings &settings, const PieceSets &sets, QString programFolder);
@@ -26,10 +35,14 @@ class Drill {
     UserInterface &ui;
     Settings &settings;
     DrillState s;
+    // Every listener of the drill hangs here: the talk panel and the sound cues to begin with.
+    DrillEvents events;
 
     BoardRenderer board;
     Glide glide;
+    BoardView view;
     CollectionTables tables;
+    FileReports reports;
     Talk talk;
     SoundCues sound;
     ScoreKeeper scores;
@@ -38,6 +51,7 @@ class Drill {
     MoveJudge judge;
     Assist assist;
     Recorder recorder;
+    DrillOptions options;
 
     // Window life: the load after the host checks, and every activation.
     void load();
@@ -56,6 +70,8 @@ class Drill {
     void leaveEndedLine();
     // Stores the glide pause, makes it the drag speed and redraws the board.
     void SaveSpeedOption(float SpeedChoice);
+    // What printing needs of the board.
+    PrintBoard::Printable printable();
 
     // True while a press is being judged, a piece glides, a Finish or Replay loop
     // runs, or a reset pauses. Presses and clicks that would set another puzzle
@@ -63,14 +79,43 @@ class Drill {
     // on the wrong puzzle, and during a reset they would judge the old one.
     bool busy() const;
 
-    // One message per failure of a collection file, however many reads or
-    // writes meet it: a read error is shown until a read succeeds again, a save
-    // error until a save succeeds, and neither while the other one stands.
-    void reportReadResult(const std::optional<QString> &error);
-    void reportSaveResult(const std::optional<QString> &error);
+    // Presses on the board, and the help buttons that drive the line with them.
+    // The press handler is also the target of the simulated press at (10, 10).
+    void PicBoardMouseDown(int Button, int Shift, float X, float Y);
+    void cmdShowMeClick();
+    void cmdAutoFinishClick();
+    void cmdReplayClick();
+    void ReplayMoves();
+
+    // Opening a collection, setting puzzles up and moving between them.
+    void cmdSetBookClick(int index);
+    void ChangeBook();
+    void SetGame();
+    void ActivateGame();
+    void LoadChess();
+    void LoadBookRS();
+    void SetNextPuzzle();
+    void SetPreviousPuzzle();
+    void CheckForBookDone();
+    void CheckForAllDone();
+    void cmdNextClick();
+    void cmdBackClick();
+    // The press after a finished line: store the pass, set the next open puzzle up.
+    void ContinueAfterLine();
+    void BlackSideStart();
+    // A press on the progress grid; only the row counts.
+    void gridPressed(int row);
+
+    // "Reset": after a yes, every puzzle turns new and the collection opens at its first puzzle.
+    void mnuResetClick();
+    void ResetScores();
+    void StartAfterReset();
 
   private:
-    void report(const std::optional<QString> &error, QString &standing, const QString &other);
-    QString m_readError;
-    QString m_saveError;
+    void step(bool forward);
+    // The grid cell, "Go", and White's first move in a collection played from Black's side.
+    void showNewPuzzle();
+    void simulatePress();
+    // True while Finish or Replay drives the line.
+    bool m_assisting = false;
 };

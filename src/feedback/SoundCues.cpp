@@ -1,12 +1,15 @@
 #include "SoundCues.h"
 
-#include "core/Drill.h"
+#include "FeedbackState.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 
 #include <QDir>
 
-SoundCues::SoundCues(Drill &drill, QString programFolder) : m_d(drill), m_folder(std::move(programFolder)) {}
+SoundCues::SoundCues(UserInterface &ui, FeedbackState &state, Settings &settings, QString programFolder)
+    : m_ui(ui), m_state(state), m_settings(settings), m_folder(std::move(programFolder))
+{
+}
 
 QString SoundCues::wavePath(const QString &baseName) const
 {
@@ -15,20 +18,37 @@ QString SoundCues::wavePath(const QString &baseName) const
 
 void SoundCues::play(const QString &baseName)
 {
-    if (m_d.s.SoundOnOff != QLatin1String(Settings::SoundOn))
+    if (m_state.SoundOnOff != QLatin1String(Settings::SoundOn))
         return;
-    m_d.ui.playWave(wavePath(baseName));
+    m_ui.playWave(wavePath(baseName));
 }
 
-void SoundCues::PlayGoodSound() { play(QStringLiteral("laser")); }
-void SoundCues::PlayMissSound() { play(QStringLiteral("sound8")); }
+void SoundCues::PlayGoodSound()
+{
+    play(QStringLiteral("laser"));
+}
+void SoundCues::PlayMissSound()
+{
+    play(QStringLiteral("sound8"));
+}
 
 void SoundCues::GetSoundStatus()
 {
-    m_d.s.SoundOnOff = m_d.settings.sound();
+    m_state.SoundOnOff = m_settings.sound();
 }
 
 void SoundCues::SaveSoundStatus(const QString &SoundChange)
 {
-    m_d.settings.saveSound(SoundChange);
+    m_settings.saveSound(SoundChange);
+}
+
+void SoundCues::squarePressed(const SquarePressed &)
+{
+    PlayGoodSound();
+}
+
+void SoundCues::missMarked(const MissMarked &)
+{
+    if (!m_replaying)
+        PlayMissSound();
 }

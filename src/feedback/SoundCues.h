@@ -1,14 +1,19 @@
 #pragma once
 
+#include "events/DrillEvents.h"
+
 #include <QString>
 
-class Drill;
+class Settings;
+class UserInterface;
+struct FeedbackState;
 
 // The two cues: a click at every press on a board square and a buzz at every
-// miss. Playback is fire and forget; a missing file or device is simply silent.
-class SoundCues {
-public:
-    SoundCues(Drill &drill, QString programFolder);
+// miss (a replay only demonstrates the line and stays silent on its misses).
+// Playback is fire and forget; a missing file or device is simply silent.
+class SoundCues : public DrillListener {
+  public:
+    SoundCues(UserInterface &ui, FeedbackState &state, Settings &settings, QString programFolder);
 
     void PlayGoodSound();
     void PlayMissSound();
@@ -17,8 +22,16 @@ public:
 
     QString wavePath(const QString &baseName) const;
 
-private:
+    void squarePressed(const SquarePressed &) override;
+    void missMarked(const MissMarked &) override;
+    void replayStarted() override { m_replaying = true; }
+    void replayEnded() override { m_replaying = false; }
+
+  private:
     void play(const QString &baseName);
-    Drill &m_d;
+    UserInterface &m_ui;
+    FeedbackState &m_state;
+    Settings &m_settings;
     QString m_folder;
+    bool m_replaying = false;
 };

@@ -1,15 +1,24 @@
 #pragma once
 
+#include "events/DrillEvents.h"
+
 #include <QString>
 
-class Drill;
+class BoardRenderer;
+class Settings;
+class UserInterface;
+struct BoardState;
+struct FeedbackState;
 
 // The program's voice: the talk panel beside the board (a fresh message with
 // Say, a line added with Chat), notices drawn on the board while a long task
 // runs, and the "Go" of the status label. Lines are separated by a single CR.
-class Talk {
+// What the drill does is said by listening to its events; the drill calls Say
+// and Chat itself only for its hints and instructions.
+class Talk : public DrillListener {
   public:
-    explicit Talk(Drill &drill) : m_d(drill) {}
+    Talk(UserInterface &ui, BoardRenderer &board, const BoardState &position, FeedbackState &state,
+         const Settings &settings);
 
     void Say(const QString &Talkx);
     void Chat(const QString &InMsg);
@@ -26,7 +35,18 @@ class Talk {
     QString opponentSide() const;
     static QString capitalised(const QString &word);
 
+    void pressJudged(const PressJudged &e) override;
+    void moveStarted(const MovePlayed &e) override;
+    void movePlayed(const MovePlayed &e) override;
+    void lineEnded(const LineEnded &e) override;
+    void missMarked(const MissMarked &e) override;
+    void answerShown(const AnswerShown &e) override;
+
   private:
-    Drill &m_d;
+    UserInterface &m_ui;
+    BoardRenderer &m_board;
+    const BoardState &m_position;
+    FeedbackState &m_state;
+    const Settings &m_settings;
     QString m_text;
 };

@@ -4,9 +4,7 @@
 #include "SpeedFrame.h"
 #include "board/PieceSet.h"
 #include "board/Surface.h"
-#include "core/Drill.h"
-#include "platform/SettingsStore.h"
-#include "platform/UserInterface.h"
+#include "core/DrillOptions.h"
 #include "shell/MainWindowLayout.h"
 
 #include <QCheckBox>
@@ -16,12 +14,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-void SaveBoardColor(Drill &drill, int NewColor)
+void SaveBoardColor(DrillOptions &options, int NewColor)
 {
-    drill.settings.saveColor(NewColor);
-    drill.GetBoardColor();
-    drill.DrawRollUpBoard();
-    drill.ShowCBoard();
+    options.SaveBoardColor(NewColor);
 }
 
 std::optional<QColor> askColor(QWidget *parent, const QColor &start)
@@ -46,8 +41,8 @@ static QIcon setSample(const PieceSets &sets, const QString &name)
     return QIcon(QPixmap::fromImage(face));
 }
 
-OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chooseColor(askColor), m_d(drill)
+OptionsDialog::OptionsDialog(DrillOptions &options, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chooseColor(askColor), m_options(options)
 {
     setObjectName(QStringLiteral("frmGetOptions"));
     setFont(dialogFont());
@@ -91,7 +86,7 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     change->resize(width, change->height());
     standard->resize(width, standard->height());
 
-    m_speed = new SpeedFrame(drill, "Label1", speed);
+    m_speed = new SpeedFrame(options, "Label1", speed);
     m_speed->move(tw(120), tw(600) - top);
 
     auto *frame3 = new QGroupBox(QStringLiteral("Hint Square"), hinter);
@@ -110,7 +105,7 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
         b->setGeometry(tw(i == 0 ? 720 : 1680), tw(960) - top, tw(855), tw(855));
         b->setIcon(setSample(sets, names[i]));
         b->setIconSize(QSize(46, 46));
-        connect(b, &QPushButton::clicked, this, [this, name = names[i]] { m_d.board.ChessSet = name; });
+        connect(b, &QPushButton::clicked, this, [this, name = names[i]] { m_options.setChessSet(name); });
     }
 
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
@@ -122,7 +117,7 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
     connect(standard, &QPushButton::clicked, this, &OptionsDialog::setDefaultColor);
     connect(m_hideTalk, &QCheckBox::clicked, this, [this] {
         SaveTalkSetting();
-        m_d.talk.SetTalkDisplay();
+        m_options.SetTalkDisplay();
     });
     connect(close, &QPushButton::clicked, this, &OptionsDialog::closeDialog);
 
@@ -133,25 +128,23 @@ OptionsDialog::OptionsDialog(Drill &drill, QWidget *parent)
 
 void OptionsDialog::SaveTalkSetting()
 {
-    const QString flag = m_hideTalk->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    m_d.settings.saveTalk(flag);
-    m_d.s.TalkFlag = qint16(flag.toInt());
+    m_options.SaveTalkSetting(m_hideTalk->isChecked());
 }
 
 void OptionsDialog::SaveSetOption()
 {
-    m_d.settings.savePieces(m_d.board.ChessSet);
+    m_options.SaveSetOption();
 }
 
 void OptionsDialog::SetTalkSettingDisplay()
 {
-    m_hideTalk->setChecked(m_d.s.TalkFlag == 1);
+    m_hideTalk->setChecked(m_options.talkHidden());
 }
 
 void OptionsDialog::changeColor()
 {
     // Opened on the board's colour, so OK at once keeps the board as it is.
-    const auto color = chooseColor(this, QColor(Surface::fromStored(m_d.board.BoardColor)));
+    const auto color = chooseColor(this, QColor(Surface::fromStored(m_options.boardColor())));
     if (!color)
         return;
     closeWithColor(int(Surface::toStored(color->rgb())));
@@ -166,8 +159,8 @@ void OptionsDialog::closeWithColor(int color)
 {
     // The main window repaints without the dialog over it before the new colour is drawn.
     hide();
-    m_d.ui.processEvents();
-    SaveBoardColor(m_d, color);
+    m_options.processEvents();
+    SaveBoardColor(m_options, color);
     done(QDialog::Accepted);
 }
 

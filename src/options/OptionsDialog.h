@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-class Drill;
+class DrillOptions;
 class SpeedFrame;
 class QCheckBox;
 class QTabWidget;
@@ -17,7 +17,7 @@ class QTabWidget;
 class OptionsDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit OptionsDialog(Drill &drill, QWidget *parent = nullptr);
+    explicit OptionsDialog(DrillOptions &options, QWidget *parent = nullptr);
 
     // The colour chooser, opened on the board's colour; empty when the user cancels. Tests replace it.
     std::function<std::optional<QColor>(QWidget *parent, const QColor &start)> chooseColor;
@@ -37,14 +37,14 @@ class OptionsDialog : public QDialog {
     void closeWithColor(int color);
     void closeDialog();
 
-    Drill &m_d;
+    DrillOptions &m_options;
     QTabWidget *m_tabs;
     SpeedFrame *m_speed;
     QCheckBox *m_hideTalk;
 };
 
 // Stores the board colour, reads it back and redraws the board with it.
-void SaveBoardColor(Drill &drill, int NewColor);
+void SaveBoardColor(DrillOptions &options, int NewColor);
 
 // Qt's own colour chooser, opened on the colour start.
 std::optional<QColor> askColor(QWidget *parent, const QColor &start);

@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-SpeedDialog::SpeedDialog(Drill &drill, QWidget *parent)
+SpeedDialog::SpeedDialog(DrillOptions &options, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmGetSpeed"));
@@ -15,7 +15,7 @@ SpeedDialog::SpeedDialog(Drill &drill, QWidget *parent)
     setModal(true);
     setFixedSize(tw(3405), tw(2385));
     centreOnScreen(this);
-    m_speed = new SpeedFrame(drill, "Label2", this);
+    m_speed = new SpeedFrame(options, "Label2", this);
     m_speed->move(tw(480), tw(240));
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));

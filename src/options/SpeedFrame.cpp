@@ -1,7 +1,7 @@
 #include "SpeedFrame.h"
 
 #include "SpeedText.h"
-#include "core/Drill.h"
+#include "core/DrillOptions.h"
 #include "shell/MainWindowLayout.h"
 
 #include <QLabel>
@@ -16,8 +16,8 @@ static QPushButton *speedButton(QWidget *parent, const char *name, const QString
     return button;
 }
 
-SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
-    : QGroupBox(QStringLiteral("Piece Drag Speed"), parent), m_d(drill)
+SpeedFrame::SpeedFrame(DrillOptions &options, const char *labelName, QWidget *parent)
+    : QGroupBox(QStringLiteral("Piece Drag Speed"), parent), m_options(options)
 {
     setObjectName(QStringLiteral("Frame1"));
     resize(tw(2415), tw(1515));
@@ -35,18 +35,18 @@ SpeedFrame::SpeedFrame(Drill &drill, const char *labelName, QWidget *parent)
     auto *standard = speedButton(this, "cmdSetDefault", QStringLiteral("&Default"), 1560);
 
     connect(faster, &QPushButton::clicked, this,
-            [this] { showText(SpeedText::faster(m_text->text(), m_d.s.Pausetime)); });
+            [this] { showText(SpeedText::faster(m_text->text(), m_options.pause())); });
     connect(slower, &QPushButton::clicked, this,
-            [this] { showText(SpeedText::slower(m_text->text(), m_d.s.Pausetime)); });
+            [this] { showText(SpeedText::slower(m_text->text(), m_options.pause())); });
     connect(standard, &QPushButton::clicked, this, [this] {
-        m_d.glide.SetGameSpeed();
+        m_options.measureSpeed();
         showPause();
     });
 }
 
 void SpeedFrame::showPause()
 {
-    showText(SpeedText::fromPause(m_d.s.Pausetime));
+    showText(SpeedText::fromPause(m_options.pause()));
 }
 
 void SpeedFrame::showText(const QString &text)
@@ -57,6 +57,6 @@ void SpeedFrame::showText(const QString &text)
 
 void SpeedFrame::applyPause()
 {
-    m_d.s.Pausetime = SpeedText::closing(m_text->text(), m_d.s.Pausetime);
-    m_d.SaveSpeedOption(m_d.s.Pausetime);
+    m_options.setPause(SpeedText::closing(m_text->text(), m_options.pause()));
+    m_options.SaveSpeedOption(m_options.pause());
 }

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-class Drill;
+class DrillOptions;
 class QLineEdit;
 
 // The "Piece Drag Speed" frame that both options dialogs share: the pause per
@@ -12,7 +12,7 @@ class SpeedFrame : public QGroupBox {
     Q_OBJECT
   public:
     // labelName is the caption label's objectName ("Label1" or "Label2").
-    SpeedFrame(Drill &drill, const char *labelName, QWidget *parent);
+    SpeedFrame(DrillOptions &options, const char *labelName, QWidget *parent);
 
     // Shows the pause in use.
     void showPause();
@@ -23,6 +23,6 @@ class SpeedFrame : public QGroupBox {
 
   private:
     void showText(const QString &text);
-    Drill &m_d;
+    DrillOptions &m_options;
     QLineEdit *m_text;
 };

@@ -1,26 +1,40 @@
 #pragma once
 
-class Drill;
+#include "events/DrillEvents.h"
 
-// Help for a user who is stuck: "Show me" frames the next landing square (and
-// counts the puzzle as missed), "Finish for me..." plays the rest of the line,
-// "Replay" shows the line again from its start. Finish and Replay drive the
-// line through the board's own press handler with a press at (10, 10).
+class BoardRenderer;
+class BoardView;
+class ScoreKeeper;
+class Talk;
+class UserInterface;
+struct AttemptState;
+struct BoardState;
+struct PuzzleState;
+
+// Help for a user who is stuck. "Show me" frames the next landing square (and
+// counts the puzzle as missed). "Finish for me..." and "Replay" drive the line
+// through the board's own press handler, which is the drill's: the drill runs
+// those loops and asks here where the line stops.
 class Assist {
-public:
-    explicit Assist(Drill &drill) : m_d(drill) {}
+  public:
+    struct Parts {
+        UserInterface &ui;
+        PuzzleState &puzzle;
+        AttemptState &attempt;
+        BoardState &position;
+        BoardRenderer &board;
+        BoardView &view;
+        Talk &talk;
+        ScoreKeeper &scores;
+        DrillListener &events;
+    };
+    explicit Assist(Parts parts) : m(parts) {}
 
     void cmdShowMeClick();
-    void cmdAutoFinishClick();
-    void cmdReplayClick();
-    void ReplayMoves();
 
     // True when a Finish or Replay loop must stop: the line is over or its terminator reached.
     bool atLineEnd() const;
-    bool running() const { return m_running; }
 
-private:
-    void simulatePress();
-    Drill &m_d;
-    bool m_running = false;
+  private:
+    Parts m;
 };

@@ -1,74 +1,75 @@
 #include "MoveJudge.h"
 
-#include "core/Drill.h"
+#include "board/BoardRenderer.h"
+#include "board/BoardState.h"
+#include "board/BoardView.h"
+#include "board/Glide.h"
+#include "collections/PuzzleState.h"
 #include "platform/UserInterface.h"
+#include "scores/AttemptState.h"
+#include "scores/ScoreKeeper.h"
 
 #include <cmath>
 
 using Label = UserInterface::Label;
 
-void MoveJudge::PicBoardMouseDown(int Button, int /*Shift*/, float X, float Y)
+void MoveJudge::judgePress(bool byProgram)
 {
-    auto &s = m_d.s;
-    s.LastButton = qint16(Button);
-    if (m_d.recorder.PaletteOpen == 1) {
-        m_d.recorder.pickFromPalette(X, Y);
-        return;
-    }
-    const bool play = s.EditMode != 1 && s.RecordMode != 1;
-    if (play) {
-        if (s.AnimationBusy == 1 || s.ReplyBusy == -1 || s.ResetBusy == -1 || m_judging)
-            return;
-        if (s.LineEnded == -1) {
-            m_judging = true;
-            m_d.nav.ContinueAfterLine();
-            m_judging = false;
-            return;
-        }
-    }
-    s.CorrectionMark.clear();
-    const auto square = BoardGeometry::pointToSquare(X, Y);
-    if (!square)
-        return;
-    s.ClickCol = qint16(square->column);
-    s.ClickRow = qint16(square->row);
-    ++s.TryCount;
-    m_d.sound.PlayGoodSound();
-    if (!play) {
-        m_d.recorder.boardPress(X, Y); // edit and record modes place and move pieces
-        return;
-    }
     m_judging = true;
+    m_forUser = byProgram;
     judge();
+    m_forUser = false;
     m_judging = false;
+}
+
+void MoveJudge::setFinishCaption(PuzzleState &puzzle, UserInterface &ui, const QString &caption)
+{
+    puzzle.FinishCaption = caption;
+    ui.setFinishCaption(caption);
+}
+
+LineMove MoveJudge::lineMove(const MoveEntry &e, QChar letter) const
+{
+    return {e.d2, e.d1, e.d4, e.d3, letter};
+}
+
+void MoveJudge::DrawBox()
+{
+    m.events.lineEnded({m.puzzle.EndMessage, {m.position.LastDestCol, m.position.LastDestRow}});
+    setFinishCaption(m.puzzle, m.ui, QStringLiteral("&Next"));
+    m.ui.processEvents();
+    m.board.drawEndFrame(m.position.LastDestCol, m.position.LastDestRow);
+    m.view.show();
 }
 
 void MoveJudge::judge()
 {
-    auto &s = m_d.s;
-    s.AveragePercent = m_d.scores.percentOf(s.TryCount, s.MissCount);
-    m_d.ui.setText(Label::Count, m_d.scores.countText(s.TryCount, s.MissCount));
-    m_d.scores.SayAverage();
+    auto &a = m.attempt;
+    a.AveragePercent = ScoreKeeper::percentOf(a.TryCount, a.MissCount);
+    m.ui.setText(Label::Count, ScoreKeeper::countText(a.TryCount, a.MissCount));
+    m.scores.SayAverage();
     for (;;) {
         dochessmove();
-        m_d.ShowCBoard();
-        if (s.LineEnded == -1)
-            m_d.DrawBox();
-        if (s.CorrectionMark != QLatin1String("X"))
+        m.view.ShowCBoard();
+        if (m.puzzle.LineEnded == -1)
+            DrawBox();
+        if (a.CorrectionMark != QLatin1String("X"))
             break;
+        // The miss is stored: the right move is played for the user, so the line goes on.
         GetRightMove();
-        s.ClickCol = s.RightDestCol;
-        s.ClickRow = s.RightDestRow;
-        s.CorrectionMark.clear();
+        m.press.ClickCol = m.puzzle.RightDestCol;
+        m.press.ClickRow = m.puzzle.RightDestRow;
+        a.CorrectionMark.clear();
+        m_forUser = true;
     }
-    s.CorrectionMark.clear();
+    a.CorrectionMark.clear();
 }
 
 void MoveJudge::GetRightMove()
 {
-    auto &s = m_d.s;
+    auto &s = m.puzzle;
     const int next = s.MoveIndex + 1;
-    if (next < 1 || next > DrillState::MoveListSize)
+    if (next < 1 || next > PuzzleState::MoveListSize)
         return;
     const auto entry = MoveEntry::parse(s.MoveList[next]);
     if (!entry)
@@ -79,18 +80,18 @@ void MoveJudge::GetRightMove()
 
 void MoveJudge::endLine()
 {
-    m_d.s.LineEnded = -1;
+    m.puzzle.LineEnded = -1;
 }
 
 void MoveJudge::glideMove(const MoveEntry &e, QChar letter)
 {
-    m_d.glide.MovePiece(qint16(e.d2), qint16(9 - e.d1), qint16(e.d4), qint16(9 - e.d3), letter);
+    m.glide.MovePiece(qint16(e.d2), qint16(9 - e.d1), qint16(e.d4), qint16(9 - e.d3), letter);
 }
 
 std::optional<MoveEntry> MoveJudge::takeEntry()
 {
-    auto &s = m_d.s;
-    if (s.MoveIndex >= DrillState::MoveListSize)
+    auto &s = m.puzzle;
+    if (s.MoveIndex >= PuzzleState::MoveListSize)
         return std::nullopt;
     ++s.MoveIndex;
     return MoveEntry::parse(s.MoveList[s.MoveIndex]);
@@ -98,19 +99,20 @@ std::optional<MoveEntry> MoveJudge::takeEntry()
 
 QChar MoveJudge::liftPiece(const MoveEntry &e)
 {
-    auto &s = m_d.s;
+    auto &s = m.position;
     const QChar letter = s.Board.at(e.d2, e.d1);
     s.LastDestCol = qint16(e.d4);
     s.LastDestRow = qint16(9 - e.d3);
     s.Board.at(e.d2, e.d1) = QLatin1Char('*');
-    m_d.ShowCBoard();
-    m_d.ui.processEvents();
+    m.view.ShowCBoard();
+    m.ui.processEvents();
     return letter;
 }
 
 void MoveJudge::dochessmove()
 {
-    auto &s = m_d.s;
+    auto &s = m.puzzle;
+    auto &board = m.position.Board;
     if (s.OpponentMovesFirst == 1) {
         s.OpponentMovesFirst = 0;
         playOpponent();
@@ -127,46 +129,50 @@ void MoveJudge::dochessmove()
     }
     const MoveEntry e = *entry;
     const Castling *castling = nullptr;
-    if (const Castling *c = userCastling(e); c && s.Board.at(e.d2, e.d1) == QLatin1Char('c')) {
+    if (const Castling *c = userCastling(e); c && board.at(e.d2, e.d1) == QLatin1Char('c')) {
         s.RookPending = 1;
         castling = c;
     }
-    const bool right = (e.d4 == s.ClickCol && e.d3 == 9 - s.ClickRow) || (e.d2 == s.ClickCol && e.d1 == 9 - s.ClickRow);
+    const int col = m.press.ClickCol, row = m.press.ClickRow;
+    const bool right = (e.d4 == col && e.d3 == 9 - row) || (e.d2 == col && e.d1 == 9 - row);
+    const LineMove expected = lineMove(e, board.at(e.d2, e.d1));
     if (!right) {
+        auto &a = m.attempt;
         --s.MoveIndex;
-        ++s.MissCount;
-        m_d.ui.setText(Label::Count, m_d.scores.countText(s.TryCount, s.MissCount));
-        m_d.scores.SayAverage();
-        m_d.talk.Say(QStringLiteral("%1 will not land there.").arg(Talk::capitalised(m_d.talk.userSide())));
-        m_d.scores.SetXStatus();
+        ++a.MissCount;
+        m.ui.setText(Label::Count, ScoreKeeper::countText(a.TryCount, a.MissCount));
+        m.scores.SayAverage();
+        m.events.pressJudged({false, {col, row}, expected, m_forUser});
+        m.scores.SetXStatus();
         return;
     }
-    m_d.talk.Say(QStringLiteral("Good!"));
+    m.events.pressJudged({true, {col, row}, expected, m_forUser});
     const QChar letter = liftPiece(e);
     glideMove(e, letter);
-    s.Board.at(e.d4, e.d3) = letter;
-    m_d.ShowCBoard();
-    m_d.ui.processEvents();
-    if (s.Board.at(e.d4, e.d3) == QLatin1Char('p') && e.d3 == 8)
-        s.Board.at(e.d4, e.d3) = QLatin1Char('q');
-    m_d.ShowCBoard();
+    board.at(e.d4, e.d3) = letter;
+    m.view.ShowCBoard();
+    m.ui.processEvents();
+    if (board.at(e.d4, e.d3) == QLatin1Char('p') && e.d3 == 8)
+        board.at(e.d4, e.d3) = QLatin1Char('q');
+    m.view.ShowCBoard();
     if (s.RookPending == 1 && castling) {
         s.RookPending = 0;
-        s.Board.at(castling->rookFromFile, castling->rookFromRank) = QLatin1Char('*');
-        m_d.ShowCBoard();
-        m_d.glide.MovePiece(qint16(castling->glideFromX), qint16(castling->glideFromY), qint16(castling->glideToX),
-                            qint16(castling->glideToY), QLatin1Char('r'));
-        s.Board.at(castling->rookToFile, castling->rookToRank) = QLatin1Char('r');
-        m_d.ShowCBoard();
+        board.at(castling->rookFromFile, castling->rookFromRank) = QLatin1Char('*');
+        m.view.ShowCBoard();
+        m.glide.MovePiece(qint16(castling->glideFromX), qint16(castling->glideFromY), qint16(castling->glideToX),
+                          qint16(castling->glideToY), QLatin1Char('r'));
+        board.at(castling->rookToFile, castling->rookToRank) = QLatin1Char('r');
+        m.view.ShowCBoard();
         ++s.MoveIndex;
     }
     s.RookPending = 0;
+    m.events.movePlayed({m_forUser ? Mover::ForUser : Mover::User, expected});
     playOpponent();
 }
 
 void MoveJudge::playOpponent()
 {
-    auto &s = m_d.s;
+    auto &board = m.position.Board;
     const auto entry = takeEntry();
     if (!entry) {
         // The terminator (or anything that is not a move) after the user's move ends the line.
@@ -174,26 +180,27 @@ void MoveJudge::playOpponent()
         return;
     }
     const MoveEntry e = *entry;
-    m_d.talk.Say(QStringLiteral("%1 moves...").arg(Talk::capitalised(m_d.talk.opponentSide())));
-    m_d.ui.processEvents();
+    const MovePlayed reply{Mover::Opponent, lineMove(e, board.at(e.d2, e.d1))};
+    m.events.moveStarted(reply);
+    m.ui.processEvents();
     const QChar letter = liftPiece(e);
-    s.Board.at(e.d4, e.d3) = letter;
-    s.ReplyBusy = -1;
+    board.at(e.d4, e.d3) = letter;
+    m.motion.ReplyBusy = -1;
     glideMove(e, letter);
-    m_d.ShowCBoard();
-    if (e.d3 == 1 && s.Board.at(e.d4, e.d3) == QLatin1Char('P'))
-        s.Board.at(e.d4, e.d3) = QLatin1Char('Q');
+    m.view.ShowCBoard();
+    if (e.d3 == 1 && board.at(e.d4, e.d3) == QLatin1Char('P'))
+        board.at(e.d4, e.d3) = QLatin1Char('Q');
     if (const Castling *c = opponentCastling(e); c && letter == QLatin1Char('C')) {
-        s.ReplyBusy = -1;
-        s.Board.at(c->rookFromFile, c->rookFromRank) = QLatin1Char('*');
-        m_d.ShowCBoard();
-        m_d.glide.MovePiece(qint16(c->glideFromX), qint16(c->glideFromY), qint16(c->glideToX), qint16(c->glideToY),
-                            QLatin1Char('R'));
-        s.Board.at(c->rookFromFile, c->rookFromRank) = QLatin1Char('*');
-        s.Board.at(c->rookToFile, c->rookToRank) = QLatin1Char('R');
-        m_d.ShowCBoard();
-        s.ReplyBusy = 0;
-        ++s.MoveIndex;
+        m.motion.ReplyBusy = -1;
+        board.at(c->rookFromFile, c->rookFromRank) = QLatin1Char('*');
+        m.view.ShowCBoard();
+        m.glide.MovePiece(qint16(c->glideFromX), qint16(c->glideFromY), qint16(c->glideToX), qint16(c->glideToY),
+                          QLatin1Char('R'));
+        board.at(c->rookFromFile, c->rookFromRank) = QLatin1Char('*');
+        board.at(c->rookToFile, c->rookToRank) = QLatin1Char('R');
+        m.view.ShowCBoard();
+        m.motion.ReplyBusy = 0;
+        ++m.puzzle.MoveIndex;
     }
-    m_d.talk.Say(QStringLiteral("Ready."));
+    m.events.movePlayed(reply);
 }

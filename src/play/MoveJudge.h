@@ -1,28 +1,60 @@
 #pragma once
 
 #include "MoveEntry.h"
+#include "events/DrillEvents.h"
 
 #include <QString>
 
-class Drill;
+class BoardRenderer;
+class BoardView;
+class Glide;
+class ScoreKeeper;
+class UserInterface;
+struct AttemptState;
+struct BoardState;
+struct GlideState;
+struct PressState;
+struct PuzzleState;
 
-// Presses on the board and the one routine that advances a line: a press on
-// either square of the expected move is right and plays it with the reply; any
-// other square is a miss, stored at once, after which the expected move is
-// played for the user. The program knows no chess: the stored line is the truth.
+// Judges a press on the board and advances the line: a press on either square
+// of the expected move is right and plays it with the reply; any other square
+// is a miss, stored at once, after which the expected move is played for the
+// user. The program knows no chess: the stored line is the truth. What happens
+// is reported to the drill's listeners as it happens.
 class MoveJudge {
-public:
-    explicit MoveJudge(Drill &drill) : m_d(drill) {}
+  public:
+    // What the judge works on and the few services it calls.
+    struct Parts {
+        UserInterface &ui;
+        PuzzleState &puzzle;
+        AttemptState &attempt;
+        BoardState &position;
+        PressState &press;
+        GlideState &motion;
+        Glide &glide;
+        BoardView &view;
+        BoardRenderer &board;
+        ScoreKeeper &scores;
+        DrillListener &events;
+    };
+    explicit MoveJudge(Parts parts) : m(parts) {}
 
-    // The press handler of the board; also the target of the simulated press at (10, 10).
-    void PicBoardMouseDown(int Button, int Shift, float X, float Y);
+    // Judges the press on ClickCol/ClickRow (already counted) and plays on; byProgram
+    // for the presses of Finish and Replay. Presses arriving meanwhile are dropped.
+    void judgePress(bool byProgram);
     void dochessmove();
     void GetRightMove();
+    // The end-of-line display: end message, "&Next", the framed last square.
+    void DrawBox();
 
-    // True while a judgement runs; presses arriving meanwhile are dropped.
+    // True while a judgement runs (or the drill holds it, for the continue step).
     bool judging() const { return m_judging; }
+    void setJudging(bool on) { m_judging = on; }
 
-private:
+    // The tall button's caption, kept in the state and shown.
+    static void setFinishCaption(PuzzleState &puzzle, UserInterface &ui, const QString &caption);
+
+  private:
     void judge();
     void playOpponent();
     void endLine();
@@ -31,6 +63,9 @@ private:
     std::optional<MoveEntry> takeEntry();
     // Takes the moving piece off its square (the snapshot of the glide must not show it there).
     QChar liftPiece(const MoveEntry &entry);
-    Drill &m_d;
+    LineMove lineMove(const MoveEntry &entry, QChar letter) const;
+    Parts m;
     bool m_judging = false;
+    // The press being judged is not the user's: Finish, Replay, or the move played after a miss.
+    bool m_forUser = false;
 };

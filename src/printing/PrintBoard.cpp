@@ -1,7 +1,9 @@
 #include "PrintBoard.h"
 
+#include "board/BoardRenderer.h"
+#include "board/BoardView.h"
 #include "board/Surface.h"
-#include "core/Drill.h"
+#include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 
 namespace PrintBoard {
@@ -40,15 +42,15 @@ QImage previewPicture(const QImage &printPixels, QSize size)
     return picture;
 }
 
-void mnuPrintClick(Drill &drill, const QImage &tile, const std::function<void()> &openPreview)
+void mnuPrintClick(const Printable &board, const QImage &tile, const std::function<void()> &openPreview)
 {
-    paintPrintSquares(drill.board.picBack, tile);
-    drill.ShowCBoard();
-    drill.ui.processEvents();
+    paintPrintSquares(board.renderer.picBack, tile);
+    board.view.ShowCBoard();
+    board.ui.processEvents();
     openPreview();
-    drill.GetBoardColor();
-    drill.DrawRollUpBoard();
-    drill.ShowCBoard();
+    board.view.GetBoardColor(board.settings);
+    board.view.DrawRollUpBoard();
+    board.view.ShowCBoard();
 }
 
 } // namespace PrintBoard

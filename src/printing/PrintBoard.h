@@ -4,7 +4,10 @@
 #include <QSize>
 #include <functional>
 
-class Drill;
+class BoardRenderer;
+class BoardView;
+class Settings;
+class UserInterface;
 
 // The print style of the board: the dark squares carry a light dotted tile
 // instead of the board colour, so a diagram prints cleanly in black and white.
@@ -24,8 +27,16 @@ QImage capturePrintPixels(const QImage &picWork);
 // (x, y) >= (1, 1) that lies inside it taken from the table.
 QImage previewPicture(const QImage &printPixels, QSize size);
 
+// What printing draws on and shows the board with.
+struct Printable {
+    BoardRenderer &renderer;
+    BoardView &view;
+    UserInterface &ui;
+    const Settings &settings;
+};
+
 // "&Print" on the main window: the board in print style, the preview opened
 // (openPreview captures picWork), then the normal board colours back.
-void mnuPrintClick(Drill &drill, const QImage &tile, const std::function<void()> &openPreview);
+void mnuPrintClick(const Printable &board, const QImage &tile, const std::function<void()> &openPreview);
 
 } // namespace PrintBoard

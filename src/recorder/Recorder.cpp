@@ -1,30 +1,33 @@
 #include "Recorder.h"
 
+#include "board/BoardRenderer.h"
+#include "board/BoardState.h"
+#include "board/BoardView.h"
 #include "board/Surface.h"
 #include "collections/CollectionFile.h"
-#include "core/Drill.h"
+#include "collections/CollectionTables.h"
+#include "collections/PuzzleState.h"
 #include "platform/TextNumber.h"
 #include "platform/UserInterface.h"
 
-Recorder::Recorder(Drill &drill, QImage palette) : m_d(drill), m_palette(std::move(palette)) {}
+Recorder::Recorder(Parts parts, QImage palette) : m(parts), m_palette(std::move(palette)) {}
 
 void Recorder::cmdEditBoardClick()
 {
-    auto &s = m_d.s;
-    s.EditMode = 1;
+    m.press.EditMode = 1;
     RecordedCount = 0;
-    m_d.tables.ClearSQLArrays();
-    s.Board.clear(QLatin1Char(' '));
-    for (QString &entry : s.MoveList)
+    m.tables.ClearSQLArrays();
+    m.position.Board.clear(QLatin1Char(' '));
+    for (QString &entry : m.puzzle.MoveList)
         entry = QStringLiteral("     ");
-    m_d.DrawRollUpBoard();
-    m_d.ShowCBoard();
+    m.view.DrawRollUpBoard();
+    m.view.ShowCBoard();
 }
 
 void Recorder::Command1Click()
 {
-    RecordedBoard = m_d.s.Board;
-    m_d.s.RecordMode = 1;
+    RecordedBoard = m.position.Board;
+    m.press.RecordMode = 1;
 }
 
 QByteArray Recorder::recordedLine() const
@@ -37,7 +40,7 @@ QByteArray Recorder::recordedLine() const
         }
     }
     for (int i = 0; i < RecordedCount; ++i)
-        line += fixedWidth(m_d.s.MoveList[i].toLatin1(), 5);
+        line += fixedWidth(m.puzzle.MoveList[i].toLatin1(), 5);
     line += '0';
     line += QByteArray(600, ' ');
     line += 'x';
@@ -47,83 +50,81 @@ QByteArray Recorder::recordedLine() const
 bool Recorder::cmdSaveClick()
 {
     if (const auto error = CollectionIo::append(QLatin1String(FileName), recordedLine())) {
-        m_d.ui.message(*error);
+        m.ui.message(*error);
         return false;
     }
-    m_d.ui.message(QStringLiteral("Saved."));
+    m.ui.message(QStringLiteral("Saved."));
     return true;
 }
 
 void Recorder::SaveEditMove()
 {
-    m_d.ShowCBoard();
+    m.view.ShowCBoard();
 }
 
 void Recorder::boardPress(float X, float Y)
 {
-    if (m_d.s.RecordMode == 1)
+    if (m.press.RecordMode == 1)
         recordPress();
-    else if (m_d.s.EditMode == 1)
+    else if (m.press.EditMode == 1)
         editPress(X, Y);
 }
 
 void Recorder::recordPress()
 {
-    auto &s = m_d.s;
-    const int file = s.ClickCol, rank = 9 - s.ClickRow;
+    auto &board = m.position.Board;
+    const int file = m.press.ClickCol, rank = 9 - m.press.ClickRow;
     if (PieceInHand != 1) {
         if (RecordedCount >= MaxMoves) {
-            m_d.ui.message(QStringLiteral("A puzzle keeps at most %1 recorded moves (a castling counts as two), "
-                                          "and this line has them all. Press Save to keep it.")
-                               .arg(MaxMoves));
+            m.ui.message(QStringLiteral("A puzzle keeps at most %1 recorded moves (a castling counts as two), "
+                                        "and this line has them all. Press Save to keep it.")
+                             .arg(MaxMoves));
             return;
         }
         FromRankText = QString::number(rank);
         FromFileText = QString::number(file);
-        HeldPiece = s.Board.at(file, rank);
-        s.Board.at(file, rank) = QLatin1Char(' ');
-        m_d.ShowCBoard();
+        HeldPiece = board.at(file, rank);
+        board.at(file, rank) = QLatin1Char(' ');
+        m.view.ShowCBoard();
         PieceInHand = 1;
         return;
     }
     PieceInHand = 0;
-    s.Board.at(file, rank) = HeldPiece;
-    s.MoveList[RecordedCount] = (FromRankText + FromFileText + QString::number(rank) + QString::number(file))
-                                    .leftJustified(5, QLatin1Char(' '));
+    board.at(file, rank) = HeldPiece;
+    m.puzzle.MoveList[RecordedCount] = (FromRankText + FromFileText + QString::number(rank) + QString::number(file))
+                                           .leftJustified(5, QLatin1Char(' '));
     ++RecordedCount;
     HeldPiece = QLatin1Char(' ');
-    m_d.ShowCBoard();
+    m.view.ShowCBoard();
 }
 
 void Recorder::editPress(float X, float Y)
 {
-    auto &s = m_d.s;
-    EditFile = s.ClickCol;
-    EditRank = qint16(9 - s.ClickRow);
+    EditFile = m.press.ClickCol;
+    EditRank = qint16(9 - m.press.ClickRow);
     SaveEditMove();
-    m_d.ui.processEvents();
+    m.ui.processEvents();
     PaletteOpen = 1;
     PaletteX = qint16(roundHalfEven(X));
     PaletteY = qint16(roundHalfEven(Y));
     // Near the right or bottom edge the palette opens to the left or above, so it stays on the board.
     PaletteDX = X > 180 ? -200 : 0;
     PaletteDY = Y > 180 ? -80 : 0;
-    Surface::blit(m_d.board.PicBoard, PaletteX + PaletteDX, PaletteY + PaletteDY, m_palette, 0, 0, 198, 78,
+    Surface::blit(m.board.PicBoard, PaletteX + PaletteDX, PaletteY + PaletteDY, m_palette, 0, 0, 198, 78,
                   Surface::Mode::Copy);
-    m_d.ui.showBoard(m_d.board.PicBoard);
+    m.view.show();
 }
 
 void Recorder::pickFromPalette(float X, float Y)
 {
-    m_d.s.ClickCol = qint16(roundHalfEven(X));
-    m_d.s.ClickRow = qint16(roundHalfEven(Y));
+    m.press.ClickCol = qint16(roundHalfEven(X));
+    m.press.ClickRow = qint16(roundHalfEven(Y));
     CheckForPickedPiece();
 }
 
 void Recorder::CheckForPickedPiece()
 {
-    auto &s = m_d.s;
-    const int x = s.ClickCol, y = s.ClickRow;
+    const int x = m.press.ClickCol, y = m.press.ClickRow;
     const int ox = PaletteX + PaletteDX, oy = PaletteY + PaletteDY;
     static const char pieces[] = "pkbrqc";
     PaletteOpen = 0;
@@ -137,10 +138,10 @@ void Recorder::CheckForPickedPiece()
             picked = QChar(QLatin1Char(pieces[i])).toUpper();
         else
             return;
-        if (s.LastButton == 2)
+        if (m.press.LastButton == 2)
             picked = QLatin1Char(' ');
-        s.Board.at(EditFile, EditRank) = picked;
-        m_d.ShowCBoard();
+        m.position.Board.at(EditFile, EditRank) = picked;
+        m.view.ShowCBoard();
         return;
     }
 }

@@ -6,7 +6,13 @@
 #include <QImage>
 #include <QString>
 
-class Drill;
+class BoardRenderer;
+class BoardView;
+class CollectionTables;
+class UserInterface;
+struct BoardState;
+struct PressState;
+struct PuzzleState;
 
 // The authoring recorder. "Edit" clears the board, and each press then opens a
 // palette of pieces beside the pressed square; "Record" takes the position as
@@ -15,7 +21,16 @@ class Drill;
 // plays both sides, castling as king then rook.
 class Recorder {
   public:
-    Recorder(Drill &drill, QImage palette);
+    struct Parts {
+        UserInterface &ui;
+        CollectionTables &tables;
+        BoardState &position;
+        PuzzleState &puzzle;
+        PressState &press;
+        BoardRenderer &board;
+        BoardView &view;
+    };
+    Recorder(Parts parts, QImage palette);
 
     // 102 entries of five characters and the end marker fill the reader's
     // 512-character move field; one more would be cut.
@@ -51,6 +66,6 @@ class Recorder {
   private:
     void recordPress();
     void editPress(float X, float Y);
-    Drill &m_d;
+    Parts m;
     QImage m_palette;
 };

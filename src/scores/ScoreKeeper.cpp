@@ -1,6 +1,10 @@
 #include "ScoreKeeper.h"
 
-#include "core/Drill.h"
+#include "AttemptState.h"
+#include "collections/CollectionTables.h"
+#include "collections/FileReports.h"
+#include "collections/PuzzleState.h"
+#include "events/DrillEvents.h"
 #include "platform/TextNumber.h"
 #include "platform/UserInterface.h"
 
@@ -24,9 +28,15 @@ bool startsWithNumber(const QString &text)
 }
 } // namespace
 
+ScoreKeeper::ScoreKeeper(UserInterface &ui, CollectionTables &tables, PuzzleState &puzzle, AttemptState &attempt,
+                         FileReports &reports, DrillListener &events)
+    : m_ui(ui), m_tables(tables), m_puzzle(puzzle), m_attempt(attempt), m_reports(reports), m_events(events)
+{
+}
+
 double ScoreKeeper::passMark() const
 {
-    const QString &grade = m_d.s.GradeText;
+    const QString &grade = m_puzzle.GradeText;
     return startsWithNumber(grade) ? textToNumber(grade) : 100.0;
 }
 
@@ -48,15 +58,15 @@ void ScoreKeeper::showGrade()
 {
     // The Pass box holds a few characters; a huge first line is kept whole for the
     // rewrite but only its start is shown, so laying it out costs nothing.
-    m_d.ui.setText(Label::Grade, m_d.s.GradeText.left(GradeShown));
+    m_ui.setText(Label::Grade, m_puzzle.GradeText.left(GradeShown));
 }
 
 void ScoreKeeper::setGrade(const QByteArray &grade)
 {
     // Every read of the file brings its grade line; a huge one is not copied again
     // while it stays the same.
-    if (m_d.s.GradeText != QLatin1String(grade))
-        m_d.s.GradeText = QString::fromLatin1(grade);
+    if (m_puzzle.GradeText != QLatin1String(grade))
+        m_puzzle.GradeText = QString::fromLatin1(grade);
     showGrade();
 }
 
@@ -67,201 +77,139 @@ void ScoreKeeper::showGradeAndGrid()
     for (int b = 1; b <= 5; ++b) {
         QStringList row{QStringLiteral(" ") + QString::number(b)};
         for (int p = 1; p <= 10; ++p)
-            row << m_d.tables.Scores[b][p];
+            row << m_tables.Scores[b][p];
         rows << row;
     }
-    m_d.ui.setGridRows(rows);
+    m_ui.setGridRows(rows);
 }
 
 void ScoreKeeper::LoadScores()
 {
     QByteArray grade;
-    const auto error = m_d.tables.LoadScores(grade);
-    m_d.reportReadResult(error);
-    if (!error && m_d.s.GradeText != QLatin1String(grade))
-        m_d.s.GradeText = QString::fromLatin1(grade);
+    const auto error = m_tables.LoadScores(grade);
+    m_reports.reportReadResult(error);
+    if (!error && m_puzzle.GradeText != QLatin1String(grade))
+        m_puzzle.GradeText = QString::fromLatin1(grade);
     showGradeAndGrid();
-    m_d.ui.processEvents();
+    m_ui.processEvents();
     SetGameGrid();
 }
 
 void ScoreKeeper::SaveScoreToFile(const QString &NewScore)
 {
     const QString trimmed = NewScore.trimmed();
-    m_d.s.LastStatus = trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
-    m_d.tables.CollectionFile = CollectionTables::fileNameFor(m_d.s.GameName);
+    m_attempt.LastStatus = trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
+    m_tables.CollectionFile = CollectionTables::fileNameFor(m_puzzle.GameName);
     // A replay only demonstrates the line: it never writes a status.
-    if (m_d.s.Replaying == 1)
+    if (m_attempt.Replaying == 1)
         return;
     const char mark = NewScore.isEmpty() ? '\0' : NewScore.at(0).toLatin1();
-    const QByteArray grade = m_d.s.GradeText.toLatin1();
-    const auto error = mark == '\0' ? m_d.tables.rewrite(grade, [](PuzzleRecord &) {})
-                                    : m_d.tables.setStatus(grade, m_d.s.BookNo, m_d.s.PuzzleNo, mark);
-    m_d.reportSaveResult(error);
+    const QByteArray grade = m_puzzle.GradeText.toLatin1();
+    const auto error = mark == '\0' ? m_tables.rewrite(grade, [](PuzzleRecord &) {})
+                                    : m_tables.setStatus(grade, m_puzzle.BookNo, m_puzzle.PuzzleNo, mark);
+    m_reports.reportSaveResult(error);
+    if (mark != '\0')
+        m_events.statusStored({m_puzzle.GameName, m_puzzle.BookNo, m_puzzle.PuzzleNo, QLatin1Char(mark), !error});
     // The grid shows a status the moment it is stored (or kept to be stored).
     showGradeAndGrid();
 }
 
 void ScoreKeeper::CheckForGoodScore()
 {
-    if (m_d.s.AnswerShown == 0 && m_d.s.AveragePercent >= passMark())
+    if (m_attempt.AnswerShown == 0 && m_attempt.AveragePercent >= passMark())
         SaveScoreToFile(QStringLiteral(" "));
     clearCounters();
 }
 
 void ScoreKeeper::clearCounters()
 {
-    m_d.s.TryCount = 0;
-    m_d.s.AveragePercent = 0;
-    m_d.s.MissCount = 0;
-    m_d.ui.setText(Label::Average, QStringLiteral("0"));
-    m_d.ui.setText(Label::Count, QStringLiteral("0"));
+    m_attempt.TryCount = 0;
+    m_attempt.AveragePercent = 0;
+    m_attempt.MissCount = 0;
+    m_ui.setText(Label::Average, QStringLiteral("0"));
+    m_ui.setText(Label::Count, QStringLiteral("0"));
 }
 
 void ScoreKeeper::startAttempt(char storedStatus)
 {
     clearCounters();
-    m_d.s.PuzzleMissed = 0;
-    m_d.s.AnswerShown = 0;
+    m_attempt.PuzzleMissed = 0;
+    m_attempt.AnswerShown = 0;
     const QString status = QString(QLatin1Char(storedStatus)).trimmed();
-    m_d.s.LastStatus = status.isEmpty() ? QStringLiteral(" ") : status;
-    SetStatus(false);
-    m_d.s.CorrectionMark.clear();
+    m_attempt.LastStatus = status.isEmpty() ? QStringLiteral(" ") : status;
+    SetStatus();
+    m_attempt.CorrectionMark.clear();
 }
 
 QString ScoreKeeper::Confirm(const QString &InMsg)
 {
-    return m_d.ui.confirm(InMsg) ? QStringLiteral("Yes") : QStringLiteral("No");
+    return m_ui.confirm(InMsg) ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-void ScoreKeeper::mnuResetClick()
+void ScoreKeeper::resetStatuses()
 {
-    // A reset that is already pausing still asks; ResetScores then ignores the answer.
-    if (m_d.busy() && m_d.s.ResetBusy != -1)
-        return;
-    if (Confirm(QStringLiteral("Reset?")) == QLatin1String("No")) {
-        m_d.ui.message(QStringLiteral("Reset Cancelled"));
-        return;
-    }
-    ResetScores();
-}
-
-void ScoreKeeper::ResetScores()
-{
-    if (m_d.s.ResetBusy == -1)
-        return;
-    m_d.s.ResetBusy = -1;
-    m_d.talk.BSay(QStringLiteral("Re-setting all moves. Please wait..."));
-    m_d.reportSaveResult(m_d.tables.setStatus(m_d.s.GradeText.toLatin1(), 0, 0, 'x'));
-    StartAfterReset();
-}
-
-void ScoreKeeper::StartAfterReset()
-{
-    m_d.ui.processEvents();
-    Delay(1.0f);
-    m_d.ui.processEvents();
-    Delay(1.0f);
-    m_d.s.MoveIndex = 0;
-    // A line finished before the reset must not carry over: the first press after
-    // it is judged against puzzle 1, never taken as the continue press.
-    m_d.leaveEndedLine();
-    m_d.nav.SetGame();
-    m_d.nav.ActivateGame();
-    m_d.nav.LoadChess();
-    LoadScores();
-    m_d.ui.repaintWindow();
-    m_d.s.ResetBusy = 0;
+    m_reports.reportSaveResult(m_tables.setStatus(m_puzzle.GradeText.toLatin1(), 0, 0, 'x'));
+    m_events.statusStored({m_puzzle.GameName, 0, 0, QLatin1Char('x'), !m_tables.hasPending(m_tables.CollectionFile)});
 }
 
 void ScoreKeeper::Delay(float WaitTime)
 {
-    m_d.ui.waitUntil(m_d.ui.now() + double(WaitTime));
+    m_ui.waitUntil(m_ui.now() + double(WaitTime));
 }
 
 void ScoreKeeper::SetGameGrid()
 {
-    m_d.ui.layoutGrid();
+    m_ui.layoutGrid();
 }
 
-void ScoreKeeper::SetStatus(bool cue)
+void ScoreKeeper::SetStatus()
 {
-    m_d.s.CorrectionMark = m_d.s.LastStatus;
-    if (m_d.s.Replaying == 1)
+    m_attempt.CorrectionMark = m_attempt.LastStatus;
+    if (m_attempt.Replaying == 1)
         return;
-    const QString &status = m_d.s.LastStatus;
+    const QString &status = m_attempt.LastStatus;
     if (status == QLatin1String(" ")) {
-        m_d.ui.setText(Label::Status, QStringLiteral("Done"));
-        m_d.ui.setTextColor(Label::Status, Green);
+        m_ui.setText(Label::Status, QStringLiteral("Done"));
+        m_ui.setTextColor(Label::Status, Green);
     } else if (status == QLatin1String("x")) {
-        m_d.ui.setText(Label::Status, QStringLiteral("new"));
-        m_d.ui.setTextColor(Label::Status, Yellow);
+        m_ui.setText(Label::Status, QStringLiteral("new"));
+        m_ui.setTextColor(Label::Status, Yellow);
     } else if (status == QLatin1String("X")) {
-        m_d.ui.setText(Label::Status, QStringLiteral("Miss"));
-        m_d.ui.setTextColor(Label::Status, Red);
-        if (cue)
-            m_d.sound.PlayMissSound();
+        m_ui.setText(Label::Status, QStringLiteral("Miss"));
+        m_ui.setTextColor(Label::Status, Red);
     }
 }
 
 void ScoreKeeper::SetXStatus()
 {
-    m_d.s.PuzzleMissed = 1;
+    m_attempt.PuzzleMissed = 1;
     SaveScoreToFile(QStringLiteral("X"));
-    m_d.talk.Chat(QStringLiteral("Miss."));
-    m_d.ui.processEvents();
+    m_events.missMarked({m_puzzle.BookNo, m_puzzle.PuzzleNo});
+    m_ui.processEvents();
     SetStatus();
 }
 
 void ScoreKeeper::SayAverage()
 {
-    m_d.s.AveragePercent = percentOf(m_d.s.TryCount, m_d.s.MissCount);
-    m_d.ui.setText(Label::Average, QString::number(m_d.s.AveragePercent));
-    const bool reached = m_d.s.AveragePercent >= passMark();
-    m_d.ui.setTextColor(Label::Average, reached ? Green : Red);
+    m_attempt.AveragePercent = percentOf(m_attempt.TryCount, m_attempt.MissCount);
+    m_ui.setText(Label::Average, QString::number(m_attempt.AveragePercent));
+    const bool reached = m_attempt.AveragePercent >= passMark();
+    m_ui.setTextColor(Label::Average, reached ? Green : Red);
     if (reached) {
-        m_d.ui.setTextColor(Label::Status, Green);
-        m_d.ui.setText(Label::Status, QStringLiteral("Go"));
+        m_ui.setTextColor(Label::Status, Green);
+        m_ui.setText(Label::Status, QStringLiteral("Go"));
     }
-}
-
-void ScoreKeeper::gridPressed(int row)
-{
-    // The heading row cannot become the current row.
-    if (row < 1 || row > 5 || m_d.busy())
-        return;
-    const qint16 previousBook = m_d.s.BookNo, previousPuzzle = m_d.s.PuzzleNo;
-    m_d.leaveEndedLine();
-    m_d.s.BookNo = qint16(row);
-    m_d.s.PuzzleNo = 0;
-    m_d.nav.LoadBookRS();
-    if (m_d.tables.BookFill == 1) {
-        m_d.ui.message(QStringLiteral("No puzzles. Load a different book"));
-        // Back to what the board shows, so nothing is set up from the empty book.
-        m_d.s.BookNo = previousBook;
-        m_d.s.PuzzleNo = previousPuzzle;
-        m_d.nav.LoadBookRS();
-        m_d.ui.selectGridCell(m_d.s.BookNo, m_d.s.PuzzleNo);
-        return;
-    }
-    m_d.nav.SetNextPuzzle();
-    m_d.nav.CheckForBookDone();
-    m_d.nav.CheckForOpenPuzzle();
-    m_d.nav.LoadChess();
-    if (m_d.s.BlackMode == 1)
-        m_d.nav.BlackSideStart();
-    m_d.ui.selectGridCell(m_d.s.BookNo, m_d.s.PuzzleNo);
 }
 
 void ScoreKeeper::showCounters()
 {
-    const auto &s = m_d.s;
+    const auto &s = m_attempt;
     if (s.TryCount == 0) {
-        m_d.ui.setText(Label::Average, QStringLiteral("0"));
-        m_d.ui.setText(Label::Count, QStringLiteral("0"));
+        m_ui.setText(Label::Average, QStringLiteral("0"));
+        m_ui.setText(Label::Count, QStringLiteral("0"));
         return;
     }
-    m_d.ui.setText(Label::Average, QString::number(s.AveragePercent));
-    m_d.ui.setTextColor(Label::Average, s.AveragePercent >= passMark() ? Green : Red);
-    m_d.ui.setText(Label::Count, countText(s.TryCount, s.MissCount));
+    m_ui.setText(Label::Average, QString::number(s.AveragePercent));
+    m_ui.setTextColor(Label::Average, s.AveragePercent >= passMark() ? Green : Red);
+    m_ui.setText(Label::Count, countText(s.TryCount, s.MissCount));
 }

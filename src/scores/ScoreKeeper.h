@@ -2,21 +2,27 @@
 
 #include <QString>
 
-class Drill;
+class CollectionTables;
+class DrillListener;
+class FileReports;
+class UserInterface;
+struct AttemptState;
+struct PuzzleState;
 
 // Statuses and the pass test: every status change is written to the collection
 // file at once; the progress grid and the score labels follow the tables.
+// Each status stored and each miss is reported to the drill's listeners.
 class ScoreKeeper {
   public:
-    explicit ScoreKeeper(Drill &drill) : m_d(drill) {}
+    ScoreKeeper(UserInterface &ui, CollectionTables &tables, PuzzleState &puzzle, AttemptState &attempt,
+                FileReports &reports, DrillListener &events);
 
     void LoadScores();
     void SaveScoreToFile(const QString &NewScore);
     void CheckForGoodScore();
-    void mnuResetClick();
     QString Confirm(const QString &InMsg);
-    void ResetScores();
-    void StartAfterReset();
+    // Turns every puzzle of the collection back to new, in the file at once.
+    void resetStatuses();
     void Delay(float WaitTime);
 
     void SetGameGrid();
@@ -25,8 +31,8 @@ class ScoreKeeper {
     // Takes the grade line as read and shows it.
     void setGrade(const QByteArray &grade);
     static constexpr int GradeShown = 64;
-    // Shows LastStatus in the status label; a miss sounds its cue unless told not to.
-    void SetStatus(bool cue = true);
+    // Shows LastStatus in the status label.
+    void SetStatus();
     // A puzzle was set up: its counters, missed flag and status label start from
     // nothing, so a pass is judged only on presses made on it.
     void startAttempt(char storedStatus);
@@ -34,8 +40,6 @@ class ScoreKeeper {
     void SayAverage();
     // Shows the press counters as they stand, without touching the status label.
     void showCounters();
-    // A press on the progress grid; only the row counts.
-    void gridPressed(int row);
 
     // The pass grade read from lblGrade; a text that is not a number counts as 100.
     double passMark() const;
@@ -47,5 +51,10 @@ class ScoreKeeper {
   private:
     void showGradeAndGrid();
     void clearCounters();
-    Drill &m_d;
+    UserInterface &m_ui;
+    CollectionTables &m_tables;
+    PuzzleState &m_puzzle;
+    AttemptState &m_attempt;
+    FileReports &m_reports;
+    DrillListener &m_events;
 };

@@ -27,7 +27,7 @@ class DialogHost : public QObject {
     void print()
     {
         Drill &d = m_w.drill();
-        PrintBoard::mnuPrintClick(d, m_sets.printGrid(), [this, &d] {
+        PrintBoard::mnuPrintClick(d.printable(), m_sets.printGrid(), [this, &d] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->show();
@@ -39,7 +39,7 @@ class DialogHost : public QObject {
     void speed()
     {
         const int before = m_w.activationCount();
-        SpeedDialog dialog(m_w.drill(), &m_w);
+        SpeedDialog dialog(m_w.drill().options, &m_w);
         dialog.exec();
         redraw();
         m_w.activateAfterDialog(before);
@@ -48,7 +48,7 @@ class DialogHost : public QObject {
     void options()
     {
         const int before = m_w.activationCount();
-        OptionsDialog dialog(m_w.drill(), &m_w);
+        OptionsDialog dialog(m_w.drill().options, &m_w);
         dialog.exec();
         redraw();
         m_w.activateAfterDialog(before);
@@ -90,7 +90,7 @@ class DialogHost : public QObject {
         // The collection just written opens at once, ready to train; its tables are read afresh.
         if (const auto *entry = Catalogue::byCaption(captionOf(dialog.writtenCollection()))) {
             d.tables.forgetPending(CollectionTables::fileNameFor(dialog.writtenCollection()), dialog.writtenBooks());
-            d.catalogue.cmdSetBookClick(entry->index);
+            d.cmdSetBookClick(entry->index);
         }
         m_w.activateAfterDialog(before);
     }

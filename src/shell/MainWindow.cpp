@@ -140,18 +140,18 @@ void MainWindow::wireControls()
 {
     Drill &d = *m_drill;
     connect(m_c.PicBoard, &BoardWidget::pressed, this,
-            [&d](int button, int shift, float x, float y) { d.judge.PicBoardMouseDown(button, shift, x, y); });
-    connect(m_c.cmdNext, &QPushButton::clicked, this, [&d] { d.nav.cmdNextClick(); });
-    connect(m_c.cmdBack, &QPushButton::clicked, this, [&d] { d.nav.cmdBackClick(); });
-    connect(m_c.cmdShowMe, &QPushButton::clicked, this, [&d] { d.assist.cmdShowMeClick(); });
-    connect(m_c.cmdAutoFinish, &QPushButton::clicked, this, [&d] { d.assist.cmdAutoFinishClick(); });
-    connect(m_c.cmdReplay, &QPushButton::clicked, this, [&d] { d.assist.cmdReplayClick(); });
+            [&d](int button, int shift, float x, float y) { d.PicBoardMouseDown(button, shift, x, y); });
+    connect(m_c.cmdNext, &QPushButton::clicked, this, [&d] { d.cmdNextClick(); });
+    connect(m_c.cmdBack, &QPushButton::clicked, this, [&d] { d.cmdBackClick(); });
+    connect(m_c.cmdShowMe, &QPushButton::clicked, this, [&d] { d.cmdShowMeClick(); });
+    connect(m_c.cmdAutoFinish, &QPushButton::clicked, this, [&d] { d.cmdAutoFinishClick(); });
+    connect(m_c.cmdReplay, &QPushButton::clicked, this, [&d] { d.cmdReplayClick(); });
     connect(m_c.cmdTray, &QPushButton::clicked, this, &MainWindow::sendToTray);
-    connect(m_c.MSFlexGrid1, &ProgressGrid::rowPressed, this, [&d](int row) { d.scores.gridPressed(row); });
+    connect(m_c.MSFlexGrid1, &ProgressGrid::rowPressed, this, [&d](int row) { d.gridPressed(row); });
     for (int i = 0; i < m_c.cmdSetBook.size(); ++i)
-        connect(m_c.cmdSetBook[i], &QPushButton::clicked, this, [&d, i] { d.catalogue.cmdSetBookClick(i); });
+        connect(m_c.cmdSetBook[i], &QPushButton::clicked, this, [&d, i] { d.cmdSetBookClick(i); });
     if (QAction *reset = menuBar()->findChild<QAction *>(QStringLiteral("mnuReset")))
-        connect(reset, &QAction::triggered, this, [&d] { d.scores.mnuResetClick(); });
+        connect(reset, &QAction::triggered, this, [&d] { d.mnuResetClick(); });
     if (QAction *sound = menuBar()->findChild<QAction *>(QStringLiteral("mnuSound")))
         connect(sound, &QAction::triggered, this, &MainWindow::openSoundDialog);
 }

@@ -162,7 +162,7 @@ class TestGlide : public QObject {
         QCOMPARE(f.s().DragSpeed, 0.0f);
         f.ui.tickPerEvent = tickPerEvent;
         f.ui.tickPerShow = drawCost;
-        f.drill->glide.SetGameSpeed();
+        f.drill->options.measureSpeed();
         QVERIFY2(std::abs(f.s().DragSpeed - expected) < 1e-6f, qPrintable(QString::number(f.s().DragSpeed)));
         QCOMPARE(f.settings->speedText(), floatToText(f.s().DragSpeed));
         // One glide, not trials up to half a second each.

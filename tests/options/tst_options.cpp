@@ -113,7 +113,7 @@ class TestOptions : public QObject {
     {
         auto f = started();
         f->s().TalkFlag = 1;
-        OptionsDialog dialog(*f->drill);
+        OptionsDialog dialog(f->drill->options);
         QCOMPARE(dialog.windowTitle(), QString("Options"));
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         auto *tabs = child<QTabWidget>(dialog, "SSTab1");
@@ -130,7 +130,7 @@ class TestOptions : public QObject {
     void closeStoresTheSpeedAndThePieceSet()
     {
         auto f = started();
-        OptionsDialog dialog(*f->drill);
+        OptionsDialog dialog(f->drill->options);
         dialog.show();
         click(dialog, "cmdSlower");
         QCOMPARE(speedText(dialog), QString("0.0111"));
@@ -152,7 +152,7 @@ class TestOptions : public QObject {
     void fasterToZeroStoresZeroSoTheSpeedIsCalibratedAgain()
     {
         auto f = started(0.0005f);
-        OptionsDialog dialog(*f->drill);
+        OptionsDialog dialog(f->drill->options);
         dialog.show();
         click(dialog, "cmdFaster");
         QCOMPARE(speedText(dialog), QString("0"));
@@ -164,7 +164,7 @@ class TestOptions : public QObject {
     void closeKeepsThePauseWhenTheTextIsNoNumber()
     {
         auto f = started(0.002f);
-        SpeedDialog dialog(*f->drill);
+        SpeedDialog dialog(f->drill->options);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QString("Options"));
         QVERIFY(dialog.findChild<QWidget *>("Label2"));
@@ -178,7 +178,7 @@ class TestOptions : public QObject {
     {
         auto f = started();
         f->drill->board.ChessSet = "Merrowind";
-        SpeedDialog dialog(*f->drill);
+        SpeedDialog dialog(f->drill->options);
         dialog.show();
         QCOMPARE(speedText(dialog), QString("0.0106"));
         click(dialog, "cmdFaster");
@@ -192,7 +192,7 @@ class TestOptions : public QObject {
     {
         auto f = started(0.5f);
         f->ui.tickPerEvent = 0.001;
-        SpeedDialog dialog(*f->drill);
+        SpeedDialog dialog(f->drill->options);
         dialog.show();
         click(dialog, "cmdSetDefault");
         QVERIFY(f->s().Pausetime < 0.5f);
@@ -206,7 +206,7 @@ class TestOptions : public QObject {
     void changeColorStoresTheColourAndDropsTheRest()
     {
         auto f = started();
-        OptionsDialog dialog(*f->drill);
+        OptionsDialog dialog(f->drill->options);
         int chooserCalls = 0;
         QColor startedOn;
         dialog.chooseColor = [&](QWidget *, const QColor &start) -> std::optional<QColor> {
@@ -236,7 +236,7 @@ class TestOptions : public QObject {
         auto f = started();
         const QByteArray before = settingsFile(*f);
         const QRgb square = darkSquare(*f);
-        OptionsDialog dialog(*f->drill);
+        OptionsDialog dialog(f->drill->options);
         dialog.chooseColor = [](QWidget *, const QColor &) { return std::optional<QColor>(); };
         dialog.show();
         click(dialog, "Command1");
@@ -261,8 +261,8 @@ class TestOptions : public QObject {
         QFETCH(QString, pick);
         QFETCH(quint32, result);
         auto f = started();
-        SaveBoardColor(*f->drill, int(stored));
-        OptionsDialog dialog(*f->drill);
+        SaveBoardColor(f->drill->options, int(stored));
+        OptionsDialog dialog(f->drill->options);
         dialog.show();
         QString shownFirst;
         QTimer::singleShot(50, [&] {
@@ -285,7 +285,7 @@ class TestOptions : public QObject {
         auto f = started();
         f->settings->saveColor(255);
         f->drill->GetBoardColor();
-        OptionsDialog dialog(*f->drill);
+        OptionsDialog dialog(f->drill->options);
         dialog.show();
         click(dialog, "cmdPieces_1");
         click(dialog, "Command2");
@@ -300,7 +300,7 @@ class TestOptions : public QObject {
     void hideTalkingBoxActsAtOnce()
     {
         auto f = started();
-        OptionsDialog dialog(*f->drill);
+        OptionsDialog dialog(f->drill->options);
         dialog.show();
         child<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
         click(dialog, "Check1");
@@ -348,11 +348,11 @@ class TestOptions : public QObject {
     void escapeDoesNotCloseEitherDialog()
     {
         auto f = started();
-        OptionsDialog options(*f->drill);
+        OptionsDialog options(f->drill->options);
         options.show();
         QTest::keyClick(&options, Qt::Key_Escape);
         QVERIFY(options.isVisible());
-        SpeedDialog speed(*f->drill);
+        SpeedDialog speed(f->drill->options);
         speed.show();
         QTest::keyClick(&speed, Qt::Key_Escape);
         QVERIFY(speed.isVisible());

@@ -15,7 +15,7 @@ class TestAssist : public QObject {
     void showMeFramesTheLandingSquareAndCountsAMiss()
     {
         auto f = started();
-        f->drill->assist.cmdShowMeClick();
+        f->drill->cmdShowMeClick();
         // g1: file 7, screen row 8; three red outlines on the square's edge.
         const int x0 = 46 * 6, y0 = 46 * 7;
         const QRgb red = qRgb(255, 0, 0) & 0xFFFFFF;
@@ -32,11 +32,11 @@ class TestAssist : public QObject {
     void showMeAfterTheEndOrOnABrokenLine()
     {
         auto f = started();
-        f->drill->assist.cmdAutoFinishClick();
+        f->drill->cmdAutoFinishClick();
         QCOMPARE(f->s().LineEnded, qint16(-1));
         const QByteArray before = f->read("mates1.txt");
         const QImage board = f->ui.board;
-        f->drill->assist.cmdShowMeClick();
+        f->drill->cmdShowMeClick();
         QCOMPARE(f->ui.messages.last(), QString("It is checkmate. Click anywhere on the board for the next test"));
         QCOMPARE(f->ui.talk(), QString("Click anywhere on the board for the next test.\r\r"));
         QCOMPARE(f->read("mates1.txt"), before);
@@ -46,7 +46,7 @@ class TestAssist : public QObject {
         g->write("mates1.txt",
                  TestCollection::file({TestCollection::record(1, 1, TestCollection::castlingBoard(), {"1x21"})}));
         g->start();
-        g->drill->assist.cmdShowMeClick();
+        g->drill->cmdShowMeClick();
         QCOMPARE(g->statuses("mates1.txt"), QByteArray("x"));
     }
 
@@ -59,7 +59,7 @@ class TestAssist : public QObject {
             ++pressesTried;
             f->press(5, 5);
         };
-        f->drill->assist.cmdAutoFinishClick();
+        f->drill->cmdAutoFinishClick();
         f->ui.onProcessEvents = nullptr;
         QVERIFY(pressesTried > 0);
         QCOMPARE(f->s().Board.at(1, 8), QChar('q'));
@@ -72,7 +72,7 @@ class TestAssist : public QObject {
         QCOMPARE(f->s().MissCount, qint16(1));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("Xxxx"));
         // "&Next" goes on like a press on the board, with no pass stored.
-        f->drill->assist.cmdAutoFinishClick();
+        f->drill->cmdAutoFinishClick();
         QCOMPARE(f->s().PuzzleNo, qint16(2));
         QCOMPARE(f->ui.finishCaption, QString("&Finish for me..."));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("Xxxx"));
@@ -85,7 +85,7 @@ class TestAssist : public QObject {
         r.replace(22 + 64 + 10, 1, " "); // the end marker blanked out
         f->write("mates1.txt", TestCollection::file({r}));
         f->start();
-        f->drill->assist.cmdAutoFinishClick();
+        f->drill->cmdAutoFinishClick();
         QCOMPARE(f->s().LineEnded, qint16(-1));
         QVERIFY(f->ui.boardEnabled);
         QCOMPARE(f->s().PuzzleNo, qint16(1));
@@ -98,7 +98,7 @@ class TestAssist : public QObject {
         f->press(1, 7);
         QCOMPARE(f->s().LineEnded, qint16(-1));
         const QByteArray before = f->read("mates1.txt");
-        f->drill->assist.cmdReplayClick();
+        f->drill->cmdReplayClick();
         // The finished line is shown again to its end, at the same puzzle; nothing is written.
         QCOMPARE(f->read("mates1.txt"), before);
         QCOMPARE(f->s().PuzzleNo, qint16(1));
@@ -118,7 +118,7 @@ class TestAssist : public QObject {
     void replayBeforeAnyMove()
     {
         auto f = started();
-        f->drill->assist.cmdReplayClick();
+        f->drill->cmdReplayClick();
         QCOMPARE(f->s().MoveIndex, qint16(0));
         QCOMPARE(f->s().Board.at(5, 1), QChar('c'));
         QCOMPARE(f->ui.texts[Label::Status], QString("Done"));
@@ -134,10 +134,10 @@ class TestAssist : public QObject {
         f->write("Najdorf1.txt",
                  TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263", "2434"})}));
         f->start();
-        f->drill->catalogue.cmdSetBookClick(8);
+        f->drill->cmdSetBookClick(8);
         f->press(6, 4);
         QCOMPARE(f->s().MoveIndex, qint16(3));
-        f->drill->assist.cmdReplayClick();
+        f->drill->cmdReplayClick();
         QCOMPARE(f->s().Board.at(4, 5), QChar('P'));
         QCOMPARE(f->s().Board.at(6, 4), QChar('p'));
         QCOMPARE(f->s().Board.at(3, 6), QChar('K'));

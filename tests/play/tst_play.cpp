@@ -41,7 +41,7 @@ class TestPlay : public QObject {
         QCOMPARE(f->ui.board.pixel(0, 0) & 0xFFFFFF, 0x808080u);                   // the last square framed (a8)
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
         // Any press, even on the border, goes on and stores the pass.
-        f->drill->judge.PicBoardMouseDown(1, 0, 0.0f, 0.0f);
+        f->drill->PicBoardMouseDown(1, 0, 0.0f, 0.0f);
         QCOMPARE(f->statuses("mates1.txt"), QByteArray(" xxx"));
         QCOMPARE(f->s().PuzzleNo, qint16(2));
         QCOMPARE(f->ui.finishCaption, QString("&Finish for me..."));
@@ -54,8 +54,8 @@ class TestPlay : public QObject {
     void aMissIsStoredAndTheRightMovePlayed()
     {
         auto f = started();
-        f->drill->catalogue.cmdSetBookClick(0); // Mates 1: the end message is "Check Mate!"
-        f->drill->nav.cmdNextClick();           // puzzle 2
+        f->drill->cmdSetBookClick(0); // Mates 1: the end message is "Check Mate!"
+        f->drill->cmdNextClick();           // puzzle 2
         QCOMPARE(f->s().PuzzleNo, qint16(2));
         f->ui.log.clear();
         f->press(5, 5); // e5: neither square of a1-a2
@@ -208,12 +208,12 @@ class TestPlay : public QObject {
         int clicks = 0;
         f->ui.onProcessEvents = [&] {
             ++clicks;
-            f->drill->nav.cmdNextClick();
-            f->drill->nav.cmdBackClick();
-            f->drill->catalogue.cmdSetBookClick(1);
-            f->drill->scores.gridPressed(2);
-            f->drill->assist.cmdReplayClick();
-            f->drill->assist.cmdShowMeClick();
+            f->drill->cmdNextClick();
+            f->drill->cmdBackClick();
+            f->drill->cmdSetBookClick(1);
+            f->drill->gridPressed(2);
+            f->drill->cmdReplayClick();
+            f->drill->cmdShowMeClick();
         };
         f->press(7, 1);
         f->ui.onProcessEvents = nullptr;
@@ -224,21 +224,21 @@ class TestPlay : public QObject {
         QCOMPARE(f->s().MoveIndex, qint16(4));
         QCOMPARE(f->s().Board.at(3, 8), QChar('C'));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
-        f->drill->nav.cmdNextClick(); // once the move is over, the click counts
+        f->drill->cmdNextClick(); // once the move is over, the click counts
         QCOMPARE(f->s().PuzzleNo, qint16(2));
     }
 
     void forwardAndBackWrapAndSkipPassed()
     {
         auto f = started(TestCollection::file({Lines::puzzle1(), Lines::puzzle2(' '), Lines::puzzle3()}));
-        f->drill->nav.cmdNextClick(); // 2 is passed: skipped
+        f->drill->cmdNextClick(); // 2 is passed: skipped
         QCOMPARE(f->s().PuzzleNo, qint16(3));
-        f->drill->nav.cmdNextClick(); // 4 to 10 have no record ("0"): skipped like passed ones
+        f->drill->cmdNextClick(); // 4 to 10 have no record ("0"): skipped like passed ones
         QCOMPARE(f->s().PuzzleNo, qint16(1));
         QCOMPARE(f->s().Board.at(5, 1), QChar('c'));
-        f->drill->nav.cmdBackClick();
+        f->drill->cmdBackClick();
         QCOMPARE(f->s().PuzzleNo, qint16(3));
-        f->drill->nav.cmdBackClick();
+        f->drill->cmdBackClick();
         QCOMPARE(f->s().PuzzleNo, qint16(1));
         QCOMPARE(f->s().MoveIndex, qint16(0));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("x x"));
@@ -247,11 +247,11 @@ class TestPlay : public QObject {
     void backAfterAFinishedLineGoesForward()
     {
         auto f = started();
-        f->drill->nav.cmdNextClick();
+        f->drill->cmdNextClick();
         f->press(1, 2);
         f->press(1, 8);
         QCOMPARE(f->s().LineEnded, qint16(-1));
-        f->drill->nav.cmdBackClick();
+        f->drill->cmdBackClick();
         QCOMPARE(f->s().PuzzleNo, qint16(3));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("x xx"));
     }
@@ -296,7 +296,7 @@ class TestPlay : public QObject {
         f->write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263"}),
                                                        TestCollection::record(1, 2, start, {"7464"})}));
         f->start();
-        f->drill->catalogue.cmdSetBookClick(8);
+        f->drill->cmdSetBookClick(8);
         QCOMPARE(f->s().GameName, QString("Najdorf1"));
         QCOMPARE(f->s().BlackMode, qint16(1));
         QCOMPARE(f->s().OpponentMovesFirst, qint16(0));
@@ -308,9 +308,9 @@ class TestPlay : public QObject {
         QCOMPARE(f->s().Board.at(3, 6), QChar('K'));
         // Every text names the colour the user really plays.
         f->ui.log.clear();
-        f->drill->catalogue.cmdSetBookClick(8);
+        f->drill->cmdSetBookClick(8);
         f->press(1, 1); // a miss
-        f->drill->assist.cmdShowMeClick();
+        f->drill->cmdShowMeClick();
         const QString said = f->ui.log.filter("text:" + QString::number(int(Label::Talk))).join('|');
         for (const char *text : {"Click the square where black will move to.", "White moves...",
                                  "Black will not land there.", "Black should move here."})
@@ -319,7 +319,7 @@ class TestPlay : public QObject {
             QVERIFY2(!said.contains(text), text);
         // Mates 2 afterwards: own colours again, and the user moves first.
         f->write("mates2.txt", Lines::collection());
-        f->drill->catalogue.cmdSetBookClick(1);
+        f->drill->cmdSetBookClick(1);
         QCOMPARE(f->s().BlackMode, qint16(0));
         QCOMPARE(f->s().MoveIndex, qint16(0));
         QCOMPARE(f->s().EndMessage, QString("Check Mate!"));

@@ -19,7 +19,7 @@ class TestRecorder : public QObject {
     // Presses pixel (x, y) of the board.
     static void pressAt(DrillFixture &f, float x, float y, int button = 1)
     {
-        f.drill->judge.PicBoardMouseDown(button, 0, x, y);
+        f.drill->PicBoardMouseDown(button, 0, x, y);
     }
     // Places a piece on (file, rank): opens the palette there and presses palette cell i of the row.
     static void place(DrillFixture &f, int file, int rank, int cell, bool blackRow, int button = 1)

@@ -78,7 +78,7 @@ class TestScores : public QObject {
         f->s().TryCount = qint16(tries);
         f->s().MissCount = qint16(misses);
         f->s().AveragePercent = ScoreKeeper::percentOf(tries, misses);
-        f->drill->nav.cmdNextClick();
+        f->drill->cmdNextClick();
         QCOMPARE(f->statuses("mates1.txt").at(0), stored);
         QCOMPARE(f->s().TryCount, qint16(0));
         QCOMPARE(f->ui.texts[Label::Count], QString("0"));
@@ -91,7 +91,7 @@ class TestScores : public QObject {
         auto f = started(TestCollection::file({Lines::puzzle1('X'), Lines::puzzle2(' ')}));
         const QByteArray before = f->read("mates1.txt");
         f->ui.answerYes = false;
-        f->drill->scores.mnuResetClick();
+        f->drill->mnuResetClick();
         QCOMPARE(f->ui.questions, QStringList{"Reset?"});
         QCOMPARE(f->ui.messages.last(), QString("Reset Cancelled"));
         QCOMPARE(f->read("mates1.txt"), before);
@@ -108,14 +108,14 @@ class TestScores : public QObject {
             if (f->s().ResetBusy != -1 || secondResets >= 3 || f->drill->judge.judging())
                 return;
             ++secondResets;
-            f->drill->scores.mnuResetClick(); // asked again, changes nothing more
+            f->drill->mnuResetClick(); // asked again, changes nothing more
             if (secondResets == 1) {
                 f->press(1, 8); // a press during the pause is ignored: the old puzzle is gone
                 f->press(3, 3);
             }
         };
         const double start = f->ui.clock;
-        f->drill->scores.mnuResetClick();
+        f->drill->mnuResetClick();
         f->ui.onProcessEvents = nullptr;
         QVERIFY(f->ui.clock - start >= 2.0);
         QCOMPARE(secondResets, 3);
@@ -134,10 +134,10 @@ class TestScores : public QObject {
     void resetAfterAFinishedLineStartsAfresh()
     {
         auto f = started();
-        f->drill->assist.cmdAutoFinishClick();
+        f->drill->cmdAutoFinishClick();
         QCOMPARE(f->s().LineEnded, qint16(-1));
         f->ui.tickPerEvent = 0.1;
-        f->drill->scores.mnuResetClick();
+        f->drill->mnuResetClick();
         QCOMPARE(f->ui.finishCaption, QString("&Finish for me..."));
         f->press(7, 1); // judged against puzzle 1, not taken as "go on"
         QCOMPARE(f->s().Board.at(7, 1), QChar('c'));
@@ -167,9 +167,9 @@ class TestScores : public QObject {
              TestCollection::record(3, 1, TestCollection::castlingBoard(), {"1828"}, ' '),
              TestCollection::record(3, 2, TestCollection::castlingBoard(), {"1121", "8586", "2181"})}));
         // Finish puzzle 1's line, then press the grid: the finished line does not carry over.
-        f->drill->assist.cmdAutoFinishClick();
+        f->drill->cmdAutoFinishClick();
         QCOMPARE(f->s().LineEnded, qint16(-1));
-        f->drill->scores.gridPressed(3);
+        f->drill->gridPressed(3);
         QCOMPARE(f->s().LineEnded, qint16(0));
         QCOMPARE(f->s().BookNo, qint16(3));
         QCOMPARE(f->s().PuzzleNo, qint16(2)); // puzzle 1 of book 3 is passed
@@ -182,9 +182,9 @@ class TestScores : public QObject {
     void gridPressOnAnEmptyBook()
     {
         auto f = started();
-        f->drill->nav.cmdNextClick();
+        f->drill->cmdNextClick();
         const QByteArray before = f->read("mates1.txt");
-        f->drill->scores.gridPressed(4);
+        f->drill->gridPressed(4);
         QCOMPARE(f->ui.messages.last(), QString("No puzzles. Load a different book"));
         QCOMPARE(f->s().BookNo, qint16(1));
         QCOMPARE(f->s().PuzzleNo, qint16(2));
@@ -199,7 +199,7 @@ class TestScores : public QObject {
     {
         auto f = started();
         f->press(5, 5); // a miss on puzzle 1
-        f->drill->assist.cmdAutoFinishClick();
+        f->drill->cmdAutoFinishClick();
         f->ui.sounds.clear();
         f->press(4, 4); // on to puzzle 2: a fresh puzzle, so no miss and no cue from the one left
         QVERIFY(f->ui.sounds.filter("sound8").isEmpty());

@@ -139,9 +139,9 @@ class TestWindowFit : public QObject {
             sound->setCaption("Sound is off");
             window.reset(sound);
         } else if (dialog == "frmGetSpeed") {
-            window = std::make_unique<SpeedDialog>(*f->drill);
+            window = std::make_unique<SpeedDialog>(f->drill->options);
         } else {
-            window = std::make_unique<OptionsDialog>(*f->drill);
+            window = std::make_unique<OptionsDialog>(f->drill->options);
             window->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(tab);
         }
         verifyCentred(*window);

@@ -68,7 +68,7 @@ struct DrillFixture {
     // A press in the middle of a square (file, rank).
     void press(int file, int rank, int button = 1)
     {
-        drill->judge.PicBoardMouseDown(button, 0, float(46 * (file - 1) + 23), float(46 * (8 - rank) + 23));
+        drill->PicBoardMouseDown(button, 0, float(46 * (file - 1) + 23), float(46 * (8 - rank) + 23));
     }
     // The status character of each record in the file, in file order.
     QByteArray statuses(const QString &name) const
