@@ -1,7 +1,7 @@
 #include "AboutBox.h"
 
-#include "options/DialogFont.h"
-#include "shell/MainWindowLayout.h"
+#include "layout/DialogFont.h"
+#include "layout/Twips.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -88,8 +88,3 @@ void Drill::SaveSpeedOption(float SpeedChoice)
 {
     options.SaveSpeedOption(SpeedChoice);
 }
-
-PrintBoard::Printable Drill::printable()
-{
-    return {board, view, ui, settings};
-}

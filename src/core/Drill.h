@@ -14,7 +14,6 @@
 #include "feedback/Talk.h"
 #include "play/Assist.h"
 #include "play/MoveJudge.h"
-#include "printing/PrintBoard.h"
 #include "recorder/Recorder.h"
 #include "scores/ScoreKeeper.h"
 
@@ -70,8 +69,6 @@ class Drill {
     void leaveEndedLine();
     // Stores the glide pause, makes it the drag speed and redraws the board.
     void SaveSpeedOption(float SpeedChoice);
-    // What printing needs of the board.
-    PrintBoard::Printable printable();
 
     // True while a press is being judged, a piece glides, a Finish or Replay loop
     // runs, or a reset pauses. Presses and clicks that would set another puzzle

@@ -1,9 +1,9 @@
 #include "FeedbackFrame.h"
 
-#include "options/DialogFont.h"
+#include "layout/DialogFont.h"
 #include "platform/SettingsStore.h"
-#include "shell/AppPaths.h"
-#include "shell/MainWindowLayout.h"
+#include "platform/AppPaths.h"
+#include "layout/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #include "OptionsDialog.h"
 
-#include "DialogFont.h"
+#include "layout/DialogFont.h"
 #include "SpeedFrame.h"
 #include "board/PieceSet.h"
 #include "board/Surface.h"
 #include "core/DrillOptions.h"
-#include "shell/MainWindowLayout.h"
+#include "layout/Twips.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

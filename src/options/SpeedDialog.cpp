@@ -1,8 +1,8 @@
 #include "SpeedDialog.h"
 
-#include "DialogFont.h"
+#include "layout/DialogFont.h"
 #include "SpeedFrame.h"
-#include "shell/MainWindowLayout.h"
+#include "layout/Twips.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 
 #include "SpeedText.h"
 #include "core/DrillOptions.h"
-#include "shell/MainWindowLayout.h"
+#include "layout/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "BitmapFile.h"
 #include "PrintBoard.h"
-#include "options/DialogFont.h"
-#include "shell/MainWindowLayout.h"
+#include "layout/DialogFont.h"
+#include "layout/Twips.h"
 
 #include <QApplication>
 #include <QDir>

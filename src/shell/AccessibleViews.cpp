@@ -154,15 +154,3 @@ void installAccessibleViews()
     installed = true;
     QAccessible::installFactory(makeView);
 }
-
-void announceBoardCursor(BoardWidget *board)
-{
-    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(board);
-    if (!view)
-        return;
-    // Screen readers speak the square that takes the focus; other clients read the value.
-    if (board->hasFocus() && board->cursorShown()) {
-        QAccessibleEvent focus(view->child(indexOf(board->cursor())), QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-}

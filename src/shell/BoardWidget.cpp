@@ -1,6 +1,5 @@
 #include "BoardWidget.h"
 
-#include "AccessibleViews.h"
 #include "board/BoardSpeech.h"
 
 #include <QAccessible>
@@ -15,7 +14,6 @@ const QColor CursorColor(230, 0, 230);
 
 BoardWidget::BoardWidget(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleViews();
     setObjectName(QStringLiteral("PicBoard"));
     setFixedSize(369, 367);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,10 +73,17 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
 {
     int button = 0;
     switch (event->button()) {
-    case Qt::LeftButton: button = 1; break;
-    case Qt::RightButton: button = 2; break;
-    case Qt::MiddleButton: button = 4; break;
-    default: return;
+    case Qt::LeftButton:
+        button = 1;
+        break;
+    case Qt::RightButton:
+        button = 2;
+        break;
+    case Qt::MiddleButton:
+        button = 4;
+        break;
+    default:
+        return;
     }
     if (m_cursorShown) {
         m_cursorShown = false;
@@ -86,9 +91,12 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
     }
     m_typedFile = QChar();
     int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (event->modifiers() & Qt::AltModifier) shift |= 4;
+    if (event->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (event->modifiers() & Qt::AltModifier)
+        shift |= 4;
     const QPointF at = event->position();
     Q_EMIT pressed(button, shift, float(at.x()), float(at.y()));
 }
@@ -169,5 +177,13 @@ void BoardWidget::pressCursor()
 
 void BoardWidget::announceCursor()
 {
-    announceBoardCursor(this);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
+    if (!view)
+        return;
+    // Screen readers speak the square that takes the focus; other clients read the value.
+    // The board's children are its 64 squares, row by row from the top left.
+    if (hasFocus() && cursorShown()) {
+        QAccessibleEvent focus(view->child((m_cursor.row - 1) * 8 + (m_cursor.column - 1)), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

@@ -1,7 +1,6 @@
 #include "DialogWiring.h"
 
 #include "ImportDialog.h"
-#include "MainWindow.h"
 #include "about/AboutBox.h"
 #include "core/Drill.h"
 #include "help/FeedbackFrame.h"
@@ -12,6 +11,7 @@
 #include "printing/PrintPreview.h"
 
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,12 +22,15 @@ namespace {
 // The windows that live beside the main window, one of each at a time.
 class DialogHost : public QObject {
   public:
-    explicit DialogHost(MainWindow &window) : QObject(&window), m_w(window) { window.installEventFilter(this); }
+    explicit DialogHost(const DialogSite &site) : QObject(&site.window), m_w(site.window), m_site(site)
+    {
+        m_w.installEventFilter(this);
+    }
 
     void print()
     {
-        Drill &d = m_w.drill();
-        PrintBoard::mnuPrintClick(d.printable(), m_sets.printGrid(), [this, &d] {
+        Drill &d = m_site.drill;
+        PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(), [this, &d] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->show();
@@ -38,26 +41,26 @@ class DialogHost : public QObject {
 
     void speed()
     {
-        const int before = m_w.activationCount();
-        SpeedDialog dialog(m_w.drill().options, &m_w);
+        const int before = m_site.activationCount();
+        SpeedDialog dialog(m_site.drill.options, &m_w);
         dialog.exec();
         redraw();
-        m_w.activateAfterDialog(before);
+        m_site.activateAfterDialog(before);
     }
 
     void options()
     {
-        const int before = m_w.activationCount();
-        OptionsDialog dialog(m_w.drill().options, &m_w);
+        const int before = m_site.activationCount();
+        OptionsDialog dialog(m_site.drill.options, &m_w);
         dialog.exec();
         redraw();
-        m_w.activateAfterDialog(before);
+        m_site.activateAfterDialog(before);
     }
 
     void feedback()
     {
         if (!m_frame)
-            m_frame = new FeedbackFrame(m_w.drill().settings, &m_w);
+            m_frame = new FeedbackFrame(m_site.drill.settings, &m_w);
         m_frame->setAddress(feedbackPageAddress());
         if (!m_frame->isVisible()) {
             m_frame->showMaximized();
@@ -83,8 +86,8 @@ class DialogHost : public QObject {
             QMessageBox::information(&m_w, QStringLiteral("Brennolix"), *missing);
             return;
         }
-        const int before = m_w.activationCount();
-        Drill &d = m_w.drill();
+        const int before = m_site.activationCount();
+        Drill &d = m_site.drill;
         ImportDialog dialog(d.s.GameName, &m_w);
         dialog.exec();
         // The collection just written opens at once, ready to train; its tables are read afresh.
@@ -92,7 +95,7 @@ class DialogHost : public QObject {
             d.tables.forgetPending(CollectionTables::fileNameFor(dialog.writtenCollection()), dialog.writtenBooks());
             d.cmdSetBookClick(entry->index);
         }
-        m_w.activateAfterDialog(before);
+        m_site.activateAfterDialog(before);
     }
 
     static QString captionOf(const QString &gameName)
@@ -106,7 +109,7 @@ class DialogHost : public QObject {
 
     void save()
     {
-        if (m_w.drill().recorder.cmdSaveClick())
+        if (m_site.drill.recorder.cmdSaveClick())
             m_w.close();
     }
 
@@ -122,11 +125,12 @@ class DialogHost : public QObject {
   private:
     void redraw()
     {
-        m_w.drill().DrawRollUpBoard();
-        m_w.drill().ShowCBoard();
+        m_site.drill.DrawRollUpBoard();
+        m_site.drill.ShowCBoard();
     }
 
-    MainWindow &m_w;
+    QMainWindow &m_w;
+    DialogSite m_site;
     PieceSets m_sets;
     QPointer<FeedbackFrame> m_frame;
     QPointer<AboutBox> m_about;
@@ -134,9 +138,10 @@ class DialogHost : public QObject {
 
 } // namespace
 
-void wireDialogs(MainWindow &window)
+void wireDialogs(const DialogSite &site)
 {
-    auto *host = new DialogHost(window);
+    QMainWindow &window = site.window;
+    auto *host = new DialogHost(site);
     auto connectItem = [&](const char *name, auto slot) {
         if (QAction *action = window.menuBar()->findChild<QAction *>(QLatin1String(name)))
             QObject::connect(action, &QAction::triggered, host, slot);
@@ -149,8 +154,8 @@ void wireDialogs(MainWindow &window)
     connectItem("mnuAbout", [host] { host->about(); });
     connectItem("mnuImport", [host] { host->importPuzzles(); });
 
-    const MainControls &c = window.controls();
-    Drill &d = window.drill();
+    const MainControls &c = site.controls;
+    Drill &d = site.drill;
     QObject::connect(c.cmdEditBoard, &QPushButton::clicked, host, [&d] { d.recorder.cmdEditBoardClick(); });
     QObject::connect(c.Command1, &QPushButton::clicked, host, [&d] { d.recorder.Command1Click(); });
     QObject::connect(c.cmdSave, &QPushButton::clicked, host, [host] { host->save(); });

@@ -7,7 +7,7 @@
 #include "QtUserInterface.h"
 #include "SoundDialog.h"
 #include "TalkLabel.h"
-#include "WindowPlace.h"
+#include "layout/WindowPlace.h"
 #include "WrapButton.h"
 #include "core/Drill.h"
 #include "platform/HostCheck.h"
@@ -75,7 +75,8 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
         }
     }
 
-    wireDialogs(*this);
+    wireDialogs({*this, *m_drill, m_c, [this] { return m_activations; },
+                 [this](int countBefore) { activateAfterDialog(countBefore); }});
 
     // Focus moving here from another of our own windows counts as an activation;
     // coming back from another program does not.

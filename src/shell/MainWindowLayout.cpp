@@ -1,5 +1,6 @@
 #include "MainWindowLayout.h"
 
+#include "AccessibleViews.h"
 #include "BoardWidget.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
@@ -60,6 +61,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 
 MainControls buildMainControls(QWidget *client)
 {
+    // The drawn board and talk panel speak through views of our own, there before the controls are.
+    installAccessibleViews();
     MainControls c{};
     const QColor black(0, 0, 0), white(255, 255, 255), silver(192, 192, 192);
 

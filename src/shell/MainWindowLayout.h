@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/Twips.h"
+
 #include <QVector>
 
 class QWidget;
@@ -27,6 +29,3 @@ struct MainControls {
 };
 
 MainControls buildMainControls(QWidget *client);
-
-// Twips to pixels at the usual 15 to 1.
-inline int tw(int twips) { return (twips + 7) / 15; }

@@ -1,10 +1,10 @@
 #include "SoundDialog.h"
 
 #include "MainWindowLayout.h"
-#include "WindowPlace.h"
+#include "layout/WindowPlace.h"
 #include "core/DrillState.h"
 #include "feedback/SoundCues.h"
-#include "options/DialogFont.h"
+#include "layout/DialogFont.h"
 #include "platform/SettingsStore.h"
 
 #include <QPushButton>

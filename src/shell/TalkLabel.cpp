@@ -1,14 +1,11 @@
 #include "TalkLabel.h"
 
-#include "AccessibleViews.h"
-
 #include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 
 TalkLabel::TalkLabel(QWidget *parent) : QFrame(parent)
 {
-    installAccessibleViews();
     setObjectName(QStringLiteral("lblTalk"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);

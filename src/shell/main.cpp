@@ -1,4 +1,4 @@
-#include "AppPaths.h"
+#include "platform/AppPaths.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"

@@ -35,7 +35,7 @@ class TestPrinting : public QObject {
     static PrintPreview *openPreview(DrillFixture &f)
     {
         PrintPreview *preview = nullptr;
-        PrintBoard::mnuPrintClick(f.drill->printable(), f.sets->printGrid(), [&] {
+        PrintBoard::mnuPrintClick({f.drill->board, f.drill->view, f.drill->ui, f.drill->settings}, f.sets->printGrid(), [&] {
             preview = new PrintPreview(f.drill->board.picWork, nullptr);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->show();
@@ -103,7 +103,7 @@ class TestPrinting : public QObject {
         const QImage normal = f->ui.board;
         std::unique_ptr<PrintPreview> preview;
         QImage shownMeanwhile;
-        PrintBoard::mnuPrintClick(f->drill->printable(), f->sets->printGrid(), [&] {
+        PrintBoard::mnuPrintClick({f->drill->board, f->drill->view, f->drill->ui, f->drill->settings}, f->sets->printGrid(), [&] {
             shownMeanwhile = f->ui.board;
             preview = std::make_unique<PrintPreview>(f->drill->board.picWork, nullptr);
         });

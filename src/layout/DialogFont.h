@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/WindowPlace.h"
+#include "WindowPlace.h"
 
 #include <QFont>
 
