@@ -31,7 +31,7 @@ void BoardView::GetBoardColor(const Settings &settings)
     DrawRollUpBoard();
 }
 
-void BoardView::show()
+void BoardView::showPicBoard()
 {
     m_ui.showBoard(m_board.PicBoard);
 }

@@ -20,7 +20,7 @@ class BoardView {
     // Reads the stored board colour and repaints the squares with it.
     void GetBoardColor(const Settings &settings);
     // Shows PicBoard as it stands, after a part drew straight onto it.
-    void show();
+    void showPicBoard();
 
   private:
     BoardRenderer &m_board;

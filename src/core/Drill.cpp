@@ -16,32 +16,6 @@ Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QSt
     events.add(&sound);
 }
 
-void Drill::load()
-{
-    board.ChessSet = QStringLiteral("Standard");
-    GetBoardColor();
-    glide.GetDragSpeed();
-    GetChessSet();
-    talk.GetTalkSetting();
-    talk.SetTalkDisplay();
-    s.GameName = QStringLiteral("mates1");
-    // The first collection ends its lines with its own words too, not a blank line.
-    s.EndMessage = Catalogue::endMessageFor(Catalogue::entries()[0]);
-    SetGame();
-    catalogue.SetBlackMode();
-}
-
-void Drill::activate()
-{
-    sound.GetSoundStatus();
-    board.SetBoardSize();
-    ActivateGame();
-    talk.SayGo();
-    if (s.DragSpeed == 0.0f)
-        options.measureSpeed();
-    ShowCBoard();
-}
-
 bool Drill::busy() const
 {
     return judge.judging() || m_assisting || s.AnimationBusy == 1 || s.ReplyBusy == -1 || s.ResetBusy == -1;

@@ -1,4 +1,5 @@
-// The drill's press handler and the help buttons that drive the line through it.
+// The drill's press handler, and the buttons that drive the line through it: Forward and
+// Back (the continue press at a line's end), Show me, Finish for me and Replay.
 #include "Drill.h"
 
 #include "board/BoardGrid.h"
@@ -129,4 +130,33 @@ void Drill::ReplayMoves()
         simulatePress();
     }
     ui.setBoardEnabled(true);
+}
+
+void Drill::step(bool forward)
+{
+    if (busy())
+        return;
+    if (s.LineEnded == -1) {
+        simulatePress();
+        return;
+    }
+    forward ? SetNextPuzzle() : SetPreviousPuzzle();
+    if (!nav.isOpen()) {
+        CheckForBookDone();
+        forward ? nav.CheckForOpenPuzzle() : nav.CheckForOpenLeftPuzzle();
+    }
+    s.MoveIndex = 0;
+    LoadChess();
+    ShowCBoard();
+    showNewPuzzle();
+}
+
+void Drill::cmdNextClick()
+{
+    step(true);
+}
+
+void Drill::cmdBackClick()
+{
+    step(false);
 }

@@ -86,35 +86,6 @@ void Drill::CheckForAllDone()
         ResetScores();
 }
 
-void Drill::step(bool forward)
-{
-    if (busy())
-        return;
-    if (s.LineEnded == -1) {
-        simulatePress();
-        return;
-    }
-    forward ? SetNextPuzzle() : SetPreviousPuzzle();
-    if (!nav.isOpen()) {
-        CheckForBookDone();
-        forward ? nav.CheckForOpenPuzzle() : nav.CheckForOpenLeftPuzzle();
-    }
-    s.MoveIndex = 0;
-    LoadChess();
-    ShowCBoard();
-    showNewPuzzle();
-}
-
-void Drill::cmdNextClick()
-{
-    step(true);
-}
-
-void Drill::cmdBackClick()
-{
-    step(false);
-}
-
 void Drill::ContinueAfterLine()
 {
     if (s.FinishCaption == QLatin1String("&Next"))

@@ -16,7 +16,7 @@ QString SoundCues::wavePath(const QString &baseName) const
     return QDir::toNativeSeparators(m_folder + QLatin1Char('/') + baseName + QStringLiteral(".wav"));
 }
 
-void SoundCues::play(const QString &baseName)
+void SoundCues::playCue(const QString &baseName)
 {
     if (m_state.SoundOnOff != QLatin1String(Settings::SoundOn))
         return;
@@ -25,11 +25,11 @@ void SoundCues::play(const QString &baseName)
 
 void SoundCues::PlayGoodSound()
 {
-    play(QStringLiteral("laser"));
+    playCue(QStringLiteral("laser"));
 }
 void SoundCues::PlayMissSound()
 {
-    play(QStringLiteral("sound8"));
+    playCue(QStringLiteral("sound8"));
 }
 
 void SoundCues::GetSoundStatus()

@@ -28,7 +28,7 @@ class SoundCues : public DrillListener {
     void replayEnded() override { m_replaying = false; }
 
   private:
-    void play(const QString &baseName);
+    void playCue(const QString &baseName);
     UserInterface &m_ui;
     FeedbackState &m_state;
     Settings &m_settings;

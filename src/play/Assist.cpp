@@ -47,7 +47,7 @@ void Assist::cmdShowMeClick()
     Surface::outline(board, x0 - 1, y0 - 1, x0 + 47, y0 + 47, red);
     Surface::outline(board, x0, y0, x0 + 46, y0 + 46, red);
     Surface::outline(board, x0 + 1, y0 + 1, x0 + 45, y0 + 45, red);
-    m.view.show();
+    m.view.showPicBoard();
     m.attempt.AnswerShown = 1;
     m.scores.SetXStatus();
 }

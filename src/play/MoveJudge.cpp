@@ -39,7 +39,7 @@ void MoveJudge::DrawBox()
     setFinishCaption(m.puzzle, m.ui, QStringLiteral("&Next"));
     m.ui.processEvents();
     m.board.drawEndFrame(m.position.LastDestCol, m.position.LastDestRow);
-    m.view.show();
+    m.view.showPicBoard();
 }
 
 void MoveJudge::judge()

@@ -140,9 +140,9 @@ void PrintPad::paintEvent(QPaintEvent *)
 
 void PrintPad::printPage(QPainter &painter, QPrinter &printer)
 {
-    QImage image(size(), QImage::Format_RGB32);
-    render(&image);
+    QImage page(size(), QImage::Format_RGB32);
+    render(&page);
     // Screen pixels to printer dots, so the diagram has the size it has on the screen.
     const double scale = double(printer.resolution()) / double(logicalDpiX());
-    painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+    painter.drawImage(QRectF(0, 0, page.width() * scale, page.height() * scale), page);
 }

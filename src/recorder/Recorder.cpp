@@ -112,7 +112,7 @@ void Recorder::editPress(float X, float Y)
     PaletteDY = Y > 180 ? -80 : 0;
     Surface::blit(m.board.PicBoard, PaletteX + PaletteDX, PaletteY + PaletteDY, m_palette, 0, 0, 198, 78,
                   Surface::Mode::Copy);
-    m.view.show();
+    m.view.showPicBoard();
 }
 
 void Recorder::pickFromPalette(float X, float Y)

@@ -37,8 +37,8 @@ void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackT
     const QString description = BoardSpeech::describe(grid, blackSide, blackToMove);
     if (description != m_description) {
         m_description = description;
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

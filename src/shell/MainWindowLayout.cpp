@@ -12,12 +12,12 @@
 #include <QPushButton>
 
 namespace {
-void place(QWidget *w, int left, int top, int width, int height)
+void placeInTwips(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
 
-void colors(QWidget *w, QColor background, QColor text)
+void setColors(QWidget *w, QColor background, QColor text)
 {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
@@ -26,17 +26,17 @@ void colors(QWidget *w, QColor background, QColor text)
     w->setPalette(p);
 }
 
-QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
-    place(box, l, t, w, h);
-    colors(box, QColor(128, 128, 128), QColor(255, 255, 255));
+    placeInTwips(box, l, t, w, h);
+    setColors(box, QColor(128, 128, 128), QColor(255, 255, 255));
     return box;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int t, int w, int h, QColor background,
-              QColor foreground)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int l, int t, int w, int h, QColor background,
+                  QColor foreground)
 {
     auto *lbl = new QLabel(text, parent);
     lbl->setObjectName(QLatin1String(name));
@@ -45,16 +45,16 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int
     lbl->setTextFormat(Qt::PlainText);
     lbl->setAlignment(Qt::AlignCenter);
     lbl->setFrameStyle(QFrame::Box | QFrame::Plain);
-    place(lbl, l, t, w, h);
-    colors(lbl, background, foreground);
+    placeInTwips(lbl, l, t, w, h);
+    setColors(lbl, background, foreground);
     return lbl;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
-    place(b, l, t, w, h);
+    placeInTwips(b, l, t, w, h);
     return b;
 }
 } // namespace
@@ -69,62 +69,63 @@ MainControls buildMainControls(QWidget *client)
     c.picture1 = new QLabel(client);
     c.picture1->setObjectName(QStringLiteral("Picture1"));
     c.picture1->setPixmap(QPixmap(QStringLiteral(":/splash/small.png")));
-    place(c.picture1, 120, 240, 885, 495);
+    placeInTwips(c.picture1, 120, 240, 885, 495);
 
-    c.frame4 = frame(client, "Frame4", QStringLiteral("Score"), 120, 1080, 855, 735);
-    c.lblStatus = label(c.frame4, "lblStatus", QString(), 120, 240, 615, 375, black, white);
+    c.frame4 = makeFrame(client, "Frame4", QStringLiteral("Score"), 120, 1080, 855, 735);
+    c.lblStatus = makeLabel(c.frame4, "lblStatus", QString(), 120, 240, 615, 375, black, white);
     QFont big = c.lblStatus->font();
     big.setPointSizeF(12);
     big.setBold(true);
     c.lblStatus->setFont(big);
 
-    c.frame5 = frame(client, "Frame5", QStringLiteral("Pass"), 120, 1920, 855, 615);
-    c.lblGrade = label(c.frame5, "lblGrade", QStringLiteral("100"), 120, 240, 615, 255, QColor(0, 192, 192), black);
+    c.frame5 = makeFrame(client, "Frame5", QStringLiteral("Pass"), 120, 1920, 855, 615);
+    c.lblGrade = makeLabel(c.frame5, "lblGrade", QStringLiteral("100"), 120, 240, 615, 255, QColor(0, 192, 192), black);
 
-    c.frame3 = frame(client, "Frame3", QStringLiteral("Avg"), 120, 2640, 855, 855);
-    c.lblAverage = label(c.frame3, "lblAverage", QString(), 120, 240, 660, 255, black, white);
-    c.lblCount = label(c.frame3, "lblCount", QString(), 120, 480, 660, 255, white, black);
+    c.frame3 = makeFrame(client, "Frame3", QStringLiteral("Avg"), 120, 2640, 855, 855);
+    c.lblAverage = makeLabel(c.frame3, "lblAverage", QString(), 120, 240, 660, 255, black, white);
+    c.lblCount = makeLabel(c.frame3, "lblCount", QString(), 120, 480, 660, 255, white, black);
 
-    c.frame1 = frame(client, "Frame1", QStringLiteral("Book"), 120, 3720, 855, 855);
-    c.lblBook = label(c.frame1, "lblBook", QString(), 120, 360, 585, 330, silver, black);
-    c.frame2 = frame(client, "Frame2", QStringLiteral("Test"), 120, 4680, 855, 855);
-    c.lblPuzzle = label(c.frame2, "lblPuzzle", QString(), 120, 360, 600, 330, silver, black);
+    c.frame1 = makeFrame(client, "Frame1", QStringLiteral("Book"), 120, 3720, 855, 855);
+    c.lblBook = makeLabel(c.frame1, "lblBook", QString(), 120, 360, 585, 330, silver, black);
+    c.frame2 = makeFrame(client, "Frame2", QStringLiteral("Test"), 120, 4680, 855, 855);
+    c.lblPuzzle = makeLabel(c.frame2, "lblPuzzle", QString(), 120, 360, 600, 330, silver, black);
 
     c.PicBoard = new BoardWidget(client);
     c.PicBoard->move(tw(1080), tw(240));
 
-    c.cmdBack = button(client, "cmdBack", QStringLiteral("&Back"), 1080, 5760, 1335, 495);
-    c.cmdShowMe = button(client, "cmdShowMe", QStringLiteral("&Show me"), 2520, 5760, 1215, 495);
-    c.cmdReplay = button(client, "cmdReplay", QStringLiteral("&Replay"), 3840, 5760, 1215, 495);
-    c.cmdNext = button(client, "cmdNext", QStringLiteral("&Forward"), 5160, 5760, 1455, 495);
-    c.cmdTray = button(client, "cmdTray", QStringLiteral("&Send to Tray"), 6720, 5760, 4695, 495);
+    c.cmdBack = makeButton(client, "cmdBack", QStringLiteral("&Back"), 1080, 5760, 1335, 495);
+    c.cmdShowMe = makeButton(client, "cmdShowMe", QStringLiteral("&Show me"), 2520, 5760, 1215, 495);
+    c.cmdReplay = makeButton(client, "cmdReplay", QStringLiteral("&Replay"), 3840, 5760, 1215, 495);
+    c.cmdNext = makeButton(client, "cmdNext", QStringLiteral("&Forward"), 5160, 5760, 1455, 495);
+    c.cmdTray = makeButton(client, "cmdTray", QStringLiteral("&Send to Tray"), 6720, 5760, 4695, 495);
     QFont plain = c.cmdTray->font();
     plain.setBold(false);
     c.cmdTray->setFont(plain);
 
-    c.frmTitle = frame(client, "frmTitle", QString(), 6720, 0, 2655, 1695);
+    c.frmTitle = makeFrame(client, "frmTitle", QString(), 6720, 0, 2655, 1695);
     c.MSFlexGrid1 = new ProgressGrid(client);
     c.MSFlexGrid1->move(tw(6840), tw(360));
 
     c.cmdAutoFinish = new WrapButton(QStringLiteral("&Finish for me..."), client);
     c.cmdAutoFinish->setObjectName(QStringLiteral("cmdAutoFinish"));
-    place(c.cmdAutoFinish, 6720, 1800, 1095, 3855);
+    placeInTwips(c.cmdAutoFinish, 6720, 1800, 1095, 3855);
 
     c.lblTalk = new TalkLabel(client);
-    place(c.lblTalk, 7920, 1800, 1455, 3795);
+    placeInTwips(c.lblTalk, 7920, 1800, 1455, 3795);
 
-    c.frame6 = frame(client, "Frame6", QStringLiteral("Books"), 9480, 0, 1935, 5655);
+    c.frame6 = makeFrame(client, "Frame6", QStringLiteral("Books"), 9480, 0, 1935, 5655);
     c.cmdSetBook.resize(Catalogue::Count);
     const CatalogueEntry *rows = Catalogue::entries();
     for (int i = 0; i < Catalogue::Count; ++i) {
         const QByteArray name = "cmdSetBook_" + QByteArray::number(i);
-        c.cmdSetBook[i] = button(client, name.constData(), Catalogue::buttonCaption(i), 9600, rows[i].top, 1650, 255);
+        c.cmdSetBook[i] =
+            makeButton(client, name.constData(), Catalogue::buttonCaption(i), 9600, rows[i].top, 1650, 255);
     }
 
     // Hidden until the authoring switch shows them.
-    c.Command1 = button(client, "Command1", QStringLiteral("Record"), 120, 5880, 975, 375);
-    c.cmdSave = button(client, "cmdSave", QStringLiteral("Save"), 120, 5880, 735, 495);
-    c.cmdEditBoard = button(client, "cmdEditBoard", QStringLiteral("Edit"), 0, 5760, 1095, 255);
+    c.Command1 = makeButton(client, "Command1", QStringLiteral("Record"), 120, 5880, 975, 375);
+    c.cmdSave = makeButton(client, "cmdSave", QStringLiteral("Save"), 120, 5880, 735, 495);
+    c.cmdEditBoard = makeButton(client, "cmdEditBoard", QStringLiteral("Edit"), 0, 5760, 1095, 255);
     for (QPushButton *hidden : {c.Command1, c.cmdSave, c.cmdEditBoard}) {
         hidden->setEnabled(false);
         hidden->hide();
@@ -132,7 +133,7 @@ MainControls buildMainControls(QWidget *client)
     c.imgIcon = new QLabel(client);
     c.imgIcon->setObjectName(QStringLiteral("imgIcon_1"));
     c.imgIcon->setPixmap(QPixmap(QStringLiteral(":/icons/brennolix.png")).scaled(16, 15));
-    place(c.imgIcon, 120, 5940, 240, 225);
+    placeInTwips(c.imgIcon, 120, 5940, 240, 225);
     c.imgIcon->hide();
 
     // The grid and the book buttons lie over their frames.

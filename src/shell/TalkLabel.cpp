@@ -21,8 +21,8 @@ void TalkLabel::setText(const QString &text)
         return;
     m_text = text;
     update();
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString TalkLabel::spokenText() const
