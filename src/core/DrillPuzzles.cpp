@@ -91,9 +91,8 @@ void Drill::ContinueAfterLine()
     if (s.FinishCaption == QLatin1String("&Next"))
         setFinishCaption(QStringLiteral("&Finish for me..."));
     talk.Say(QStringLiteral("Click on the square that %1 should land on.").arg(talk.userSide()));
+    // The pass was stored when the line ended: this press only moves on.
     s.LineEnded = 0;
-    if (s.PuzzleMissed == 0 && s.AnswerShown == 0)
-        scores.SaveScoreToFile(QStringLiteral(" "));
     SetNextPuzzle();
     if (!nav.isOpen()) {
         CheckForBookDone();

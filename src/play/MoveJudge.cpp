@@ -81,6 +81,8 @@ void MoveJudge::GetRightMove()
 void MoveJudge::endLine()
 {
     m.puzzle.LineEnded = -1;
+    // The pass is earned now: stored at once, it survives a window closed before the next press.
+    m.scores.storePassIfEarned();
 }
 
 void MoveJudge::glideMove(const MoveEntry &e, QChar letter)

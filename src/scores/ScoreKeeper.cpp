@@ -121,6 +121,12 @@ void ScoreKeeper::CheckForGoodScore()
     clearCounters();
 }
 
+void ScoreKeeper::storePassIfEarned()
+{
+    if (m_attempt.PuzzleMissed == 0 && m_attempt.AnswerShown == 0)
+        SaveScoreToFile(QStringLiteral(" "));
+}
+
 void ScoreKeeper::clearCounters()
 {
     m_attempt.TryCount = 0;

@@ -20,6 +20,8 @@ class ScoreKeeper {
     void LoadScores();
     void SaveScoreToFile(const QString &NewScore);
     void CheckForGoodScore();
+    // A line finished with no miss and no answer shown passes its puzzle (a replay stores nothing).
+    void storePassIfEarned();
     QString Confirm(const QString &InMsg);
     // Turns every puzzle of the collection back to new, in the file at once.
     void resetStatuses();

@@ -68,8 +68,8 @@ class TestEvents : public QObject {
                            "starts opponent 58-68 C", "played opponent 58-68 C"};
         QTest::newRow("a mate in one, then the continue press")
             << int(MateOnPuzzle3ThenContinue)
-            << QStringList{"pressed 8,7", "right 8,7, expected 81-82 r", "played user 81-82 r", "ended Check Mate! at 8,7",
-                           "stored ' ' 1/3", "stored ' ' 1/3", "set up mates1 1/1 'x'"};
+            << QStringList{"pressed 8,7", "right 8,7, expected 81-82 r", "played user 81-82 r", "stored ' ' 1/3",
+                           "ended Check Mate! at 8,7", "stored ' ' 1/3", "set up mates1 1/1 'x'"};
         QTest::newRow("show me")
             << int(ShowMeOnPuzzle1) << QStringList{"shown show me 51-71 c", "stored 'X' 1/1", "missed 1/1"};
         QTest::newRow("a replay is bracketed and stores nothing")

@@ -39,8 +39,9 @@ class TestPlay : public QObject {
         QCOMPARE(f->ui.talk(),
                  QString("Check Mate!\r\rClick anywhere on the board for the next test.\r")); // Mates 1's own words from the start
         QCOMPARE(f->ui.board.pixel(0, 0) & 0xFFFFFF, 0x808080u);                   // the last square framed (a8)
-        QCOMPARE(f->statuses("mates1.txt"), QByteArray("xxxx"));
-        // Any press, even on the border, goes on and stores the pass.
+        // The pass is stored the moment the line ends, before any further press.
+        QCOMPARE(f->statuses("mates1.txt"), QByteArray(" xxx"));
+        // Any press, even on the border, goes on.
         f->drill->PicBoardMouseDown(1, 0, 0.0f, 0.0f);
         QCOMPARE(f->statuses("mates1.txt"), QByteArray(" xxx"));
         QCOMPARE(f->s().PuzzleNo, qint16(2));
@@ -175,7 +176,8 @@ class TestPlay : public QObject {
             f->press(1, i == 0 ? 1 : 2);
         QCOMPARE(f->s().LineEnded, qint16(-1));
         QCOMPARE(f->ui.finishCaption, QString("&Next"));
-        QCOMPARE(f->statuses("mates1.txt"), QByteArray("xx"));
+        // Ended without a miss: the puzzle passes at once, as the continue press would have passed it.
+        QCOMPARE(f->statuses("mates1.txt"), QByteArray(" x"));
     }
 
     void pressesDuringAReplyOrAJudgementAreDropped()

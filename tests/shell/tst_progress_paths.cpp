@@ -228,10 +228,11 @@ class TestProgressPaths : public QObject {
         QCOMPARE(w.state().LineEnded, qint16(0));
         QCOMPARE(w.caption("cmdAutoFinish"), QString("&Finish for me..."));
         // The tall button now finishes the puzzle on the board; it skips nothing and passes nothing.
+        // Puzzle 3 keeps the pass it earned when its line ended, though the user left without pressing on.
         w.click("cmdAutoFinish");
         QCOMPARE(w.text("lblPuzzle"), QString("1"));
         QCOMPARE(w.caption("cmdAutoFinish"), QString("&Next"));
-        QVERIFY2(!w.statuses().contains(' '), w.statuses().constData());
+        QCOMPARE(w.statuses(), QByteArray("Xx x"));
     }
 
     // Replay in the middle of a line shows the line up to where the user was and
