@@ -214,14 +214,8 @@ void Drill::StartAfterReset()
     scores.Delay(1.0f);
     ui.processEvents();
     scores.Delay(1.0f);
-    s.MoveIndex = 0;
     // A line finished before the reset must not carry over: the first press after
     // it is judged against puzzle 1, never taken as the continue press.
     leaveEndedLine();
-    SetGame();
-    ActivateGame();
-    LoadChess();
-    scores.LoadScores();
-    ui.repaintWindow();
-    s.ResetBusy = 0;
+    ChangeBook();
 }
