@@ -218,6 +218,37 @@ std::optional<QString> sanToUci(const QString &sanText, const FenPosition &posit
                                   : QStringLiteral("%1 is ambiguous").arg(sanText));
 }
 
+QString uciToSan(const QString &uci, const FenPosition &position, const QStringList &legal)
+{
+    if (uci.size() < 4 || !legal.contains(uci))
+        return uci;
+    const QString from = uci.left(2), to = uci.mid(2, 2);
+    const char piece = char(QChar(position.at(from)).toUpper().toLatin1());
+    const bool capture = position.at(to) != '.';
+    if (piece == 'K' && qAbs(from[0].unicode() - to[0].unicode()) == 2)
+        return to[0] == QLatin1Char('g') ? QStringLiteral("O-O") : QStringLiteral("O-O-O");
+    if (piece == 'P') {
+        const bool takes = from[0] != to[0]; // en passant lands on an empty square
+        QString san = takes ? from.left(1) + QStringLiteral("x") + to : to;
+        if (uci.size() > 4)
+            san += QStringLiteral("=") + uci.mid(4, 1).toUpper();
+        return san;
+    }
+    // Another piece of the same kind that reaches the same square: name the file, else the rank, else both.
+    bool rival = false, sameFile = false, sameRank = false;
+    for (const QString &other : legal) {
+        if (other == uci || other.mid(2, 2) != to || position.at(other.left(2)) != position.at(from))
+            continue;
+        rival = true;
+        sameFile = sameFile || other[0] == from[0];
+        sameRank = sameRank || other[1] == from[1];
+    }
+    QString san{QLatin1Char(piece)};
+    if (rival)
+        san += !sameFile ? from.left(1) : !sameRank ? from.mid(1, 1) : from;
+    return san + (capture ? QStringLiteral("x") : QString()) + to;
+}
+
 FenPosition playedMove(const FenPosition &position, const QString &uci)
 {
     FenPosition p = position;

@@ -1,5 +1,6 @@
 #include "PuzzleImport.h"
 
+#include "ImportBackup.h"
 #include "collections/Catalogue.h"
 #include "collections/CollectionTables.h"
 
@@ -7,6 +8,15 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTimer>
+
+namespace {
+// A file's own label can be anything, a whole line included: the report shows its start.
+QString shortLabel(const QString &label)
+{
+    constexpr int Longest = 60;
+    return label.size() <= Longest ? label : label.left(Longest - 3) + QStringLiteral("...");
+}
+} // namespace
 
 PuzzleImport::PuzzleImport(const ImportRequest &request, QObject *parent) : QObject(parent), m_request(request) {}
 
@@ -25,27 +35,66 @@ QString PuzzleImport::collectionFile() const
     return CollectionTables::fileNameFor(m_request.collection);
 }
 
-std::optional<QString> PuzzleImport::prepare()
+int PuzzleImport::defaultTimeLimitMs(int depth)
+{
+    const int doublings = qBound(0, (depth - 18 + 2) / 3, 10);
+    return 60000 << doublings;
+}
+
+namespace {
+const CatalogueEntry *entryNamed(const QString &name)
 {
     for (int i = 0; i < Catalogue::Count; ++i) {
-        if (QLatin1String(Catalogue::entries()[i].gameName) == m_request.collection)
-            m_entry = &Catalogue::entries()[i];
+        if (QString::fromLatin1(Catalogue::entries()[i].gameName).compare(name, Qt::CaseInsensitive) == 0)
+            return &Catalogue::entries()[i];
     }
+    return nullptr;
+}
+
+QString unknownCollection(const QString &name)
+{
+    QStringList names;
+    for (int i = 0; i < Catalogue::Count; ++i)
+        names << QString::fromLatin1(Catalogue::entries()[i].gameName);
+    return QStringLiteral("There is no collection \"%1\". The collections are: %2.")
+        .arg(name, names.join(QStringLiteral(", ")));
+}
+} // namespace
+
+std::optional<QString> PuzzleImport::collectionFileFor(const QString &name, QString *file)
+{
+    const CatalogueEntry *entry = entryNamed(name);
+    if (!entry)
+        return unknownCollection(name);
+    *file = CollectionTables::fileNameFor(QString::fromLatin1(entry->gameName));
+    return std::nullopt;
+}
+
+std::optional<QString> PuzzleImport::prepare()
+{
+    m_entry = entryNamed(m_request.collection);
     if (!m_entry)
-        return QStringLiteral("There is no collection \"%1\".").arg(m_request.collection);
+        return unknownCollection(m_request.collection);
+    m_request.collection = QString::fromLatin1(m_entry->gameName);
     if (m_request.book < 0 || m_request.book > 5)
         return QStringLiteral("A book is 1 to 5, or all.");
     if (m_request.depth < 1 || m_request.depth > 60)
         return QStringLiteral("The depth is 1 to 60.");
+    if (m_request.moveTimeMs <= 0)
+        m_request.moveTimeMs = defaultTimeLimitMs(m_request.depth);
     if (m_request.engine.isEmpty())
         m_request.engine = UciEngine::findStockfish();
     if (m_request.engine.isEmpty())
         return *engineMissingMessage();
     const QFileInfo info(m_request.puzzleFile);
     QFile file(m_request.puzzleFile);
+    if (info.isDir())
+        return QStringLiteral("Cannot read \"%1\": it is a folder.").arg(m_request.puzzleFile);
+    if (!info.exists())
+        return QStringLiteral("Cannot read \"%1\": no such file.").arg(m_request.puzzleFile);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read \"%1\": %2")
-            .arg(m_request.puzzleFile, info.exists() ? file.errorString() : QStringLiteral("no such file"));
+            .arg(m_request.puzzleFile, info.isFile() ? file.errorString() : QStringLiteral("not a plain file"));
     const QByteArray bytes = file.readAll();
     const PuzzleFormat format = puzzleFormatOf(m_request.puzzleFile, bytes);
     if (format == PuzzleFormat::Unknown)
@@ -77,10 +126,10 @@ void PuzzleImport::cancel()
 
 void PuzzleImport::proveNext()
 {
-    if (m_cancelled || m_verdicts.size() == m_inputs.size()) {
+    if (m_cancelled || isFailed() || m_verdicts.size() == m_inputs.size()) {
         if (m_engine)
             m_engine->shutdown();
-        if (!m_cancelled)
+        if (!m_cancelled && !isFailed())
             place();
         m_done = true;
         Q_EMIT finished();
@@ -99,8 +148,6 @@ void PuzzleImport::proveNext()
         Q_EMIT progressed(total(), total());
         return proveNext();
     }
-    if (!m_engine->running())
-        m_engine->start(); // after an engine that died on the previous puzzle
     const PuzzleInput &input = m_inputs.at(m_verdicts.size());
     ProofSettings settings;
     settings.depth = m_request.depth;
@@ -108,7 +155,11 @@ void PuzzleImport::proveNext()
     settings.blackSide = m_entry->blackSide;
     m_proof = new PuzzleProof(*m_engine, input, settings, this);
     m_proof->run([this, input](const ProofOutcome &outcome) {
-        if (m_cancelled && !m_done) {
+        if ((m_cancelled && !m_done) || outcome.failed) {
+            // No verdict for this puzzle, and none for those after it: the import stops.
+            if (outcome.failed && !m_cancelled)
+                m_failure =
+                    QStringLiteral("puzzle %1 (%2): %3").arg(input.number).arg(shortLabel(input.label), outcome.reason);
             m_proof->deleteLater();
             QTimer::singleShot(0, this, [this] { proveNext(); });
             return;
@@ -161,8 +212,9 @@ void PuzzleImport::place()
     const int firstBook = m_request.book == 0 ? 1 : m_request.book;
     const int usedBooks = (qMin(proven, capacity) + PuzzlesPerBook - 1) / PuzzlesPerBook;
     QSet<int> replaced;
-    for (int b = 0; b < usedBooks; ++b)
+    for (int b = 0; b < usedBooks && !m_request.append; ++b)
         replaced.insert(firstBook + b);
+    const QList<int> free = m_request.append ? freePlaces() : QList<int>();
     // Against what stays in the collection: the records of the books not replaced.
     CollectionData data;
     QHash<QByteArray, QString> kept;
@@ -183,16 +235,37 @@ void PuzzleImport::place()
             v.reason = QStringLiteral("a position already in the collection (%1)").arg(kept.value(id));
             continue;
         }
-        if (slot >= capacity) {
+        if (m_request.append ? slot >= free.size() : slot >= capacity) {
             v.accepted = false;
-            v.reason = m_request.book == 0 ? QStringLiteral("proven, but the five books are full")
-                                           : QStringLiteral("proven, but the book is full");
+            v.reason = m_request.append      ? QStringLiteral("proven, but no free place is left")
+                       : m_request.book == 0 ? QStringLiteral("proven, but the five books are full")
+                                             : QStringLiteral("proven, but the book is full");
             continue;
         }
-        v.book = firstBook + slot / PuzzlesPerBook;
-        v.puzzle = slot % PuzzlesPerBook + 1;
+        v.book = m_request.append ? free[slot] / 100 : firstBook + slot / PuzzlesPerBook;
+        v.puzzle = m_request.append ? free[slot] % 100 : slot % PuzzlesPerBook + 1;
         ++slot;
     }
+}
+
+QList<int> PuzzleImport::freePlaces() const
+{
+    CollectionData data;
+    QSet<int> taken;
+    if (!CollectionIo::read(collectionFile(), data)) {
+        for (const PuzzleRecord &r : std::as_const(data.records)) {
+            if (r.inRange())
+                taken.insert(r.bookNumber() * 100 + r.puzzleNumber());
+        }
+    }
+    QList<int> free;
+    for (int b = m_request.book == 0 ? 1 : m_request.book; b <= (m_request.book == 0 ? 5 : m_request.book); ++b) {
+        for (int p = 1; p <= PuzzlesPerBook; ++p) {
+            if (!taken.contains(b * 100 + p))
+                free.append(b * 100 + p);
+        }
+    }
+    return free;
 }
 
 int PuzzleImport::acceptedCount() const
@@ -223,7 +296,7 @@ QString PuzzleImport::report() const
                     m_entry ? QString::fromLatin1(m_entry->caption) : QString(), collectionFile(), book)
                .arg(m_request.depth);
     for (const PuzzleVerdict &v : m_verdicts) {
-        const QString head = QStringLiteral("%1 (%2): ").arg(v.number).arg(v.label);
+        const QString head = QStringLiteral("%1 (%2): ").arg(v.number).arg(shortLabel(v.label));
         out << head + (v.accepted ? QStringLiteral("accepted, book %1 puzzle %2").arg(v.book).arg(v.puzzle)
                                   : QStringLiteral("refused: ") + v.reason);
     }
@@ -231,23 +304,31 @@ QString PuzzleImport::report() const
         out << QStringLiteral("Cancelled after %1 of %2 puzzles; nothing was written.")
                    .arg(m_verdicts.size())
                    .arg(total());
+    else if (isFailed())
+        out << QStringLiteral("Stopped at %1\nThe import was abandoned after %2 of %3 puzzles; nothing was written.")
+                   .arg(m_failure)
+                   .arg(m_verdicts.size())
+                   .arg(total());
     else
         out << QStringLiteral("%1 of %2 puzzles accepted.").arg(acceptedCount()).arg(total());
     return out.join(QLatin1Char('\n'));
 }
 
-std::optional<QString> PuzzleImport::apply()
+std::optional<QString> PuzzleImport::apply(QString *summary)
 {
-    if (m_cancelled || !m_done)
+    if (!isComplete())
         return QStringLiteral("The import did not finish; nothing was written.");
     const QList<int> books = booksReplaced();
     if (books.isEmpty())
         return QStringLiteral("No puzzle was accepted; nothing was written.");
+    if (auto error = ImportBackup::checkWritable(collectionFile()))
+        return error;
     // Read again: statuses saved while the proofs ran must not be lost.
     CollectionData data;
     if (auto error = CollectionIo::read(collectionFile(), data))
         return error;
     QVector<PuzzleRecord> fresh;
+    QList<int> filled;
     for (const PuzzleVerdict &v : m_verdicts) {
         if (!v.accepted)
             continue;
@@ -255,13 +336,20 @@ std::optional<QString> PuzzleImport::apply()
                                 fixedWidth(QByteArray::number(v.puzzle), PuzzleRecord::PuzzleWidth) + v.stored.board +
                                 v.stored.moves + 'x' + QByteArray(PuzzleRecord::StatusWidth - 1, ' ');
         fresh.append(PuzzleRecord::fromLine(line));
+        filled.append(v.book * 100 + v.puzzle);
     }
+    // Replacing, the books' records go; appending, only what stands in a place filled
+    // (nothing, unless the place was taken while the proofs ran).
+    const auto replaces = [&](const PuzzleRecord &r) {
+        return r.inRange() && (m_request.append ? filled.contains(r.bookNumber() * 100 + r.puzzleNumber())
+                                                : books.contains(r.bookNumber()));
+    };
     QVector<PuzzleRecord> records;
+    QVector<QByteArray> replaced;
     bool inserted = false;
     for (const PuzzleRecord &r : std::as_const(data.records)) {
-        if (r.inRange() && books.contains(r.bookNumber())) {
-            if (auto error = CollectionIo::append(backupFile(), r.toLine()))
-                return error; // the collection stays as it was
+        if (replaces(r)) {
+            replaced.append(r.toLine());
             if (!inserted)
                 records += fresh;
             inserted = true;
@@ -271,6 +359,37 @@ std::optional<QString> PuzzleImport::apply()
     }
     if (!inserted)
         records += fresh;
+    if (auto error = ImportBackup::keep(collectionFile(), replaced))
+        return error; // the collection stays as it was
     data.records = records;
-    return CollectionIo::write(collectionFile(), data);
+    if (auto error = CollectionIo::write(collectionFile(), data))
+        return error;
+    QStringList text, places, bookNumbers;
+    for (int n : books)
+        bookNumbers << QString::number(n);
+    const QString bookList = bookNumbers.join(QStringLiteral(", "));
+    for (int place : std::as_const(filled))
+        places << QStringLiteral("%1.%2").arg(place / 100).arg(place % 100);
+    text << QStringLiteral("Written to %1: %2 puzzles in book.puzzle %3.")
+                .arg(collectionFile())
+                .arg(fresh.size())
+                .arg(places.join(QStringLiteral(", ")));
+    if (replaced.isEmpty())
+        text << QStringLiteral("No record was replaced.");
+    else
+        text << QStringLiteral("The %1 records replaced (book %2) were kept in %3.")
+                    .arg(replaced.size())
+                    .arg(bookList)
+                    .arg(backupFile());
+    if (!m_request.append && fresh.size() % PuzzlesPerBook != 0)
+        text << QStringLiteral("Book %1 holds puzzles 1-%2 only; the places after them are empty.")
+                    .arg(books.last())
+                    .arg(fresh.size() % PuzzlesPerBook);
+    if (auto error = ImportBackup::recordImport(collectionFile(), filled, replaced))
+        text << QStringLiteral("The import cannot be undone: %1").arg(*error);
+    else
+        text << QStringLiteral("To take it back: brennolix --undo-import %1").arg(m_request.collection);
+    if (summary)
+        *summary = text.join(QLatin1Char('\n'));
+    return std::nullopt;
 }

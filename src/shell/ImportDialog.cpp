@@ -140,7 +140,7 @@ void ImportDialog::finishImport()
     setRunning(false);
     QString report = import->report();
     m_report->setPlainText(report);
-    if (!import->isCancelled() && import->acceptedCount() > 0) {
+    if (import->isComplete() && import->acceptedCount() > 0) {
         QStringList books;
         for (int b : import->booksReplaced())
             books << QString::number(b);
@@ -153,14 +153,14 @@ void ImportDialog::finishImport()
                 .arg(import->backupFile());
         if (QMessageBox::question(this, Title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
             QMessageBox::Yes) {
-            if (auto error = import->apply()) {
+            QString summary;
+            if (auto error = import->apply(&summary)) {
                 QMessageBox::warning(this, Title, *error);
                 report += QStringLiteral("\nNothing was written.");
             } else {
                 m_written = QString::fromLatin1(import->collectionEntry()->gameName);
                 m_writtenBooks = import->booksReplaced();
-                report += QStringLiteral("\nWritten to %1; the records replaced were added to %2.")
-                              .arg(import->collectionFile(), import->backupFile());
+                report += QLatin1Char('\n') + summary;
             }
         } else {
             report += QStringLiteral("\nNothing was written.");
