@@ -9,7 +9,7 @@
 namespace {
 const char *const Usage =
     "usage: brennolix --import FILE --into NAME --book N|all [--append] [--depth D] [--time-limit S]\n"
-    "                 [--engine PROGRAM] [--yes]\n"
+    "                 [--engine PROGRAM] [--themes LIST] [--rating MIN-MAX] [--skip N] [--limit N] [--yes]\n"
     "       brennolix --undo-import NAME\n"
     "       brennolix --help\n"
     "\n"
@@ -21,6 +21,10 @@ const char *const Usage =
     "  --time-limit S      seconds a search may take before the import stops (60 up to depth 18,\n"
     "                      twice that for every three plies more)\n"
     "  --engine PROGRAM    a UCI engine other than Stockfish\n"
+    "  --themes LIST       only puzzles with any of these themes (a puzzle CSV's Themes), comma-separated\n"
+    "  --rating MIN-MAX    only puzzles rated within the range (a puzzle CSV's Rating)\n"
+    "  --skip N            leave out the file's first N puzzles\n"
+    "  --limit N           stop after N puzzles accepted\n"
     "  --yes               write the accepted puzzles; without it nothing is written\n"
     "  --undo-import NAME  put back the records the last import into NAME replaced\n"
     "\n"
@@ -107,6 +111,26 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
         } else if (a == QLatin1String("--depth")) {
             if (!value(v) || (request.depth = v.toInt(&ok), !ok) || request.depth < 1 || request.depth > 60)
                 return bad(QStringLiteral("--depth needs a number from 1 to 60"));
+        } else if (a == QLatin1String("--themes")) {
+            if (!value(v) || (request.themes = v.split(QLatin1Char(','), Qt::SkipEmptyParts)).isEmpty())
+                return bad(QStringLiteral("--themes needs a list of themes, such as mateIn2,fork"));
+            for (QString &theme : request.themes)
+                theme = theme.trimmed();
+        } else if (a == QLatin1String("--rating")) {
+            const QStringList range = value(v) ? v.split(QLatin1Char('-')) : QStringList();
+            bool low = false, high = false;
+            if (range.size() == 2) {
+                request.ratingMin = range[0].toInt(&low);
+                request.ratingMax = range[1].toInt(&high);
+            }
+            if (!low || !high || request.ratingMin < 0 || request.ratingMax < request.ratingMin)
+                return bad(QStringLiteral("--rating needs a range such as 1200-1800"));
+        } else if (a == QLatin1String("--skip") || a == QLatin1String("--limit")) {
+            const int n = value(v) ? v.toInt(&ok) : 0;
+            if (!ok || n < (a == QLatin1String("--skip") ? 0 : 1))
+                return bad(
+                    QStringLiteral("%1 needs a whole number%2").arg(a, a == QLatin1String("--limit") ? " from 1" : ""));
+            (a == QLatin1String("--skip") ? request.skip : request.limit) = n;
         } else if (a == QLatin1String("--time-limit")) {
             const double seconds = value(v) ? v.toDouble(&ok) : 0;
             if (!ok || !(seconds >= 0.1 && seconds <= 86400))

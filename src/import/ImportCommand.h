@@ -4,7 +4,7 @@
 #include <QTextStream>
 
 // brennolix --import FILE --into NAME --book N|all [--append] [--depth D] [--time-limit S]
-//           [--engine PROGRAM] [--yes]
+//           [--engine PROGRAM] [--themes LIST] [--rating MIN-MAX] [--skip N] [--limit N] [--yes]
 // brennolix --undo-import NAME
 // Prints the report; writes only with --yes. Exit status: 0 when at least one
 // puzzle was accepted (and, with --yes, written), 1 when none was or the import

@@ -18,6 +18,27 @@ QString shortLabel(const QString &label)
 }
 } // namespace
 
+QVector<PuzzleInput> PuzzleImport::chosen(const QVector<PuzzleInput> &all) const
+{
+    QVector<PuzzleInput> taken;
+    for (qsizetype i = m_request.skip; i < all.size(); ++i) {
+        const PuzzleInput &p = all[i];
+        if (!m_request.themes.isEmpty()) {
+            bool any = false;
+            for (const QString &theme : m_request.themes)
+                any = any || p.themes.contains(theme, Qt::CaseInsensitive);
+            if (!any)
+                continue;
+        }
+        if ((m_request.ratingMin >= 0 || m_request.ratingMax >= 0) &&
+            (p.rating < 0 || (m_request.ratingMin >= 0 && p.rating < m_request.ratingMin) ||
+             (m_request.ratingMax >= 0 && p.rating > m_request.ratingMax)))
+            continue;
+        taken.append(p);
+    }
+    return taken;
+}
+
 PuzzleImport::PuzzleImport(const ImportRequest &request, QObject *parent) : QObject(parent), m_request(request) {}
 
 PuzzleImport::~PuzzleImport() = default;
@@ -102,6 +123,12 @@ std::optional<QString> PuzzleImport::prepare()
     m_inputs = readPuzzles(bytes, format);
     if (m_inputs.isEmpty())
         return QStringLiteral("\"%1\" holds no puzzle.").arg(m_request.puzzleFile);
+    m_inFile = int(m_inputs.size());
+    m_inputs = chosen(m_inputs);
+    if (m_inputs.isEmpty())
+        return QStringLiteral("None of the %1 puzzles of \"%2\" is chosen by the options given.")
+            .arg(m_inFile)
+            .arg(m_request.puzzleFile);
     CollectionData data;
     if (auto error = CollectionIo::read(collectionFile(), data))
         return error;
@@ -135,14 +162,16 @@ void PuzzleImport::proveNext()
         Q_EMIT finished();
         return;
     }
-    // A long file need not be proven past what the books can hold.
+    // A long file need not be proven past what the books can hold, or past the number asked for.
     const int capacity = m_request.book == 0 ? 5 * PuzzlesPerBook : PuzzlesPerBook;
-    if (acceptedCount() >= capacity) {
+    const bool limited = m_request.limit > 0 && m_request.limit < capacity;
+    if (acceptedCount() >= (limited ? m_request.limit : capacity)) {
         for (qsizetype i = m_verdicts.size(); i < m_inputs.size(); ++i) {
             PuzzleVerdict rest;
             rest.number = m_inputs[i].number;
             rest.label = m_inputs[i].label;
-            rest.reason = QStringLiteral("not proven: the books chosen are already full");
+            rest.reason = limited ? QStringLiteral("not proven: %1 accepted, as many as asked for").arg(m_request.limit)
+                                  : QStringLiteral("not proven: the books chosen are already full");
             m_verdicts.append(rest);
         }
         Q_EMIT progressed(total(), total());
@@ -295,6 +324,8 @@ QString PuzzleImport::report() const
                .arg(QFileInfo(m_request.puzzleFile).fileName(),
                     m_entry ? QString::fromLatin1(m_entry->caption) : QString(), collectionFile(), book)
                .arg(m_request.depth);
+    if (m_inFile != total())
+        out << QStringLiteral("%1 of the file's %2 puzzles chosen by the options given.").arg(total()).arg(m_inFile);
     for (const PuzzleVerdict &v : m_verdicts) {
         const QString head = QStringLiteral("%1 (%2): ").arg(v.number).arg(shortLabel(v.label));
         out << head + (v.accepted ? QStringLiteral("accepted, book %1 puzzle %2").arg(v.book).arg(v.puzzle)

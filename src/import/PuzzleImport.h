@@ -19,6 +19,12 @@ struct ImportRequest {
     int moveTimeMs = 0;  // per engine search; 0: scaled with the depth
     QString engine;      // empty: Stockfish where Debian puts it
     bool append = false; // fill the books' free places only, replacing nothing
+    // Which of the file's puzzles to prove; the others are not proven at all.
+    int skip = 0;       // the file's first puzzles left out
+    QStringList themes; // any of these (a puzzle CSV's Themes); empty: every puzzle
+    int ratingMin = -1; // a puzzle CSV's Rating within the range; -1: no bound
+    int ratingMax = -1;
+    int limit = 0; // stop after this many accepted; 0: as many as the books hold
 };
 
 struct PuzzleVerdict {
@@ -55,6 +61,8 @@ class PuzzleImport : public QObject {
     void cancel();
 
     int total() const { return int(m_inputs.size()); }
+    // Puzzles in the file, before --skip, --themes and --rating chose among them.
+    int inFile() const { return m_inFile; }
     int acceptedCount() const;
     bool isCancelled() const { return m_cancelled; }
     // The engine failed or ran out of time; failure() says where and why.
@@ -85,6 +93,7 @@ class PuzzleImport : public QObject {
   private:
     void proveNext();
     void place();
+    QVector<PuzzleInput> chosen(const QVector<PuzzleInput> &all) const;
     QList<int> freePlaces() const; // book * 100 + puzzle, in the chosen books
 
     ImportRequest m_request;
@@ -97,4 +106,5 @@ class PuzzleImport : public QObject {
     bool m_cancelled = false;
     bool m_done = false;
     QString m_failure;
+    int m_inFile = 0;
 };

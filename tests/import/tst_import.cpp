@@ -379,6 +379,15 @@ class ImportTest : public QObject {
                                         << "all needed";
         QTest::newRow("unreadable file") << QStringList{"--import", "nothing.pgn", "--into", "mates2", "--book", "1"}
                                          << 2 << false << "no such file";
+        QTest::newRow("a folder") << QStringList{"--import", "sub", "--into", "mates2", "--book", "1"} << 2 << false
+                                  << "sub\": it is a folder";
+        QTest::newRow("collection in another case, names listed when unknown")
+            << QStringList{"--import", mate, "--into", "Mates9", "--book", "1"} << 2 << false
+            << "The collections are: mates1, mates2";
+        QTest::newRow("--help prints the whole usage") << QStringList{"--help"} << 0 << false << "--undo-import NAME";
+        QTest::newRow("bad time limit") << QStringList{"--import", mate, "--into",       "mates2",
+                                                       "--book",   "1",  "--time-limit", "soon"}
+                                        << 2 << false << "--time-limit needs seconds";
         QTest::newRow("not a puzzle file")
             << QStringList{"--import", "plain.txt", "--into", "mates2", "--book", "1"} << 2 << false << "not a PGN";
     }
@@ -393,6 +402,7 @@ class ImportTest : public QObject {
         writeFile(path("m.pgn"), MateInTwo);
         writeFile(path("two.pgn"), TwoMates);
         writeFile(path("plain.txt"), "hello\n");
+        QDir(m_dir.path()).mkpath("sub");
         const QByteArray before = readAll(path("mates2.txt"));
         QString outText, errText;
         QTextStream out(&outText), err(&errText);

@@ -122,6 +122,37 @@ class ImportCommandTest : public QObject {
         QVERIFY(!QFile::exists(path("mates1.txt.undo")));
     }
 
+    // A puzzle database is filtered before anything is proven.
+    void choosesFromAPuzzleDatabase_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("--themes, any of") << QStringList{"--themes", "fork,mateIn2"}
+                                          << QStringList{"1 of the file's 3 puzzles chosen", "1 (ab12): accepted"};
+        QTest::newRow("--rating") << QStringList{"--rating", "1000-1700"}
+                                  << QStringList{"2 of the file's 3", "2 (cd34): accepted", "3 (ef56): accepted"};
+        QTest::newRow("--limit") << QStringList{"--limit", "1"}
+                                 << QStringList{"1 (ab12): accepted", "2 (cd34): refused: not proven: 1 accepted"};
+        QTest::newRow("--skip") << QStringList{"--skip", "2"} << QStringList{"1 of the file's 3", "3 (ef56): accepted"};
+    }
+    void choosesFromAPuzzleDatabase()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, says);
+        QVERIFY(writeFile(path("db.csv"),
+                          "PuzzleId,FEN,Moves,Rating,RatingDeviation,Popularity,NbPlays,Themes,GameUrl,OpeningTags\n"
+                          "ab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8,900,80,90,100,"
+                          "backRankMate mateIn2,https://example.org/ab12,\n"
+                          "cd34,k7/8/1K6/8/8/8/8/7R b - - 0 1,a8b8 h1h8,1100,80,90,100,mateIn1 endgame,,\n"
+                          "ef56,7k/8/6K1/8/8/8/8/R7 b - - 0 1,h8g8 a1a8,1600,80,90,100,mateIn1 endgame,,\n"));
+        QString said;
+        QVERIFY2(run(QStringList{"--import", "db.csv", "--into", "mates1", "--book", "2", "--depth", "8"} + options,
+                     &said) == 0,
+                 qPrintable(said));
+        for (const QString &part : says)
+            QVERIFY2(said.contains(part), qPrintable(said));
+    }
+
     // A read-only collection is refused before anything is written: no backup either.
     void readOnlyCollectionGetsNoBackup()
     {
