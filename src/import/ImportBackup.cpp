@@ -91,6 +91,8 @@ std::optional<QString> ImportBackup::checkWritable(const QString &collectionFile
 
 std::optional<QString> ImportBackup::keep(const QString &collectionFile, const QVector<QByteArray> &records)
 {
+    if (records.isEmpty())
+        return std::nullopt;
     const QString path = backupFile(collectionFile);
     QByteArray old;
     if (QFileInfo::exists(path)) {

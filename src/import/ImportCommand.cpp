@@ -12,6 +12,7 @@ const char *const Usage =
     "                 [--engine PROGRAM] [--themes LIST] [--rating MIN-MAX] [--skip N] [--limit N] [--yes]\n"
     "       brennolix --undo-import NAME\n"
     "       brennolix --help\n"
+    "       brennolix [--author]   the training window (--author: with the recorder's buttons)\n"
     "\n"
     "  --import FILE       a PGN, EPD or puzzle CSV file (a relative path is taken from the current folder)\n"
     "  --into NAME         the collection, by its file name: mates1, WTactic2, Najdorf1 (any case)\n"
