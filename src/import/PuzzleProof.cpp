@@ -246,7 +246,10 @@ void PuzzleProof::judgeUser(const QString &move, const EngineScore &own, const s
         // A score of mate in 1 is the move that mates.
         const auto named = [&](const QString &uci, const EngineScore &score) {
             const bool mates = score.mate && score.value == 1;
-            return moveName(ply, sanOf(uci) + (mates ? QStringLiteral("#") : QString()));
+            QString san = sanOf(uci);
+            if (mates && san.endsWith(QLatin1Char('+')))
+                san.back() = QLatin1Char('#');
+            return moveName(ply, san);
         };
         const QString name = named(move, own);
         const QString rival = named(other->move, other->score);
