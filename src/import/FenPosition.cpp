@@ -1,6 +1,7 @@
 #include "FenPosition.h"
 
 #include <QRegularExpression>
+#include <cstring>
 
 namespace {
 bool validSquare(const QString &s)
@@ -216,6 +217,84 @@ std::optional<QString> sanToUci(const QString &sanText, const FenPosition &posit
         return matches.first();
     return fail(matches.isEmpty() ? QStringLiteral("%1 is illegal").arg(sanText)
                                   : QStringLiteral("%1 is ambiguous").arg(sanText));
+}
+
+namespace {
+// Whether the king of the side to move stands attacked: only for the check sign of a move's name.
+bool sideToMoveInCheck(const FenPosition &p)
+{
+    const bool white = p.side == 'w';
+    int kf = 0, kr = 0;
+    for (int r = 1; r <= 8; ++r)
+        for (int f = 1; f <= 8; ++f)
+            if (p.at(f, r) == (white ? 'K' : 'k'))
+                kf = f, kr = r;
+    const auto enemy = [&](int f, int r, const char *kinds) {
+        if (f < 1 || f > 8 || r < 1 || r > 8)
+            return false;
+        const char c = p.at(f, r);
+        return c != '.' && QChar(c).isUpper() != white && std::strchr(kinds, QChar(c).toLower().toLatin1()) != nullptr;
+    };
+    for (const auto &[df, dr] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
+        if (enemy(kf + df, kr + dr, "n"))
+            return true;
+    for (int df = -1; df <= 1; ++df)
+        for (int dr = -1; dr <= 1; ++dr)
+            if ((df || dr) && enemy(kf + df, kr + dr, "k"))
+                return true;
+    const int ahead = white ? 1 : -1;
+    if (enemy(kf - 1, kr + ahead, "p") || enemy(kf + 1, kr + ahead, "p"))
+        return true;
+    for (int df = -1; df <= 1; ++df) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            if (!df && !dr)
+                continue;
+            int f = kf + df, r = kr + dr;
+            while (f >= 1 && f <= 8 && r >= 1 && r <= 8 && p.at(f, r) == '.')
+                f += df, r += dr;
+            if (enemy(f, r, df && dr ? "bq" : "rq"))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString sanWithoutCheck(const QString &uci, const FenPosition &position, const QStringList &legal)
+{
+    const QString from = uci.left(2), to = uci.mid(2, 2);
+    const char piece = char(QChar(position.at(from)).toUpper().toLatin1());
+    const bool capture = position.at(to) != '.';
+    if (piece == 'K' && qAbs(from[0].unicode() - to[0].unicode()) == 2)
+        return to[0] == QLatin1Char('g') ? QStringLiteral("O-O") : QStringLiteral("O-O-O");
+    if (piece == 'P') {
+        const bool takes = from[0] != to[0]; // en passant lands on an empty square
+        QString san = takes ? from.left(1) + QStringLiteral("x") + to : to;
+        if (uci.size() > 4)
+            san += QStringLiteral("=") + uci.mid(4, 1).toUpper();
+        return san;
+    }
+    // Another piece of the same kind that reaches the same square: name the file, else the rank, else both.
+    bool rival = false, sameFile = false, sameRank = false;
+    for (const QString &other : legal) {
+        if (other == uci || other.mid(2, 2) != to || position.at(other.left(2)) != position.at(from))
+            continue;
+        rival = true;
+        sameFile = sameFile || other[0] == from[0];
+        sameRank = sameRank || other[1] == from[1];
+    }
+    QString san{QLatin1Char(piece)};
+    if (rival)
+        san += !sameFile ? from.left(1) : !sameRank ? from.mid(1, 1) : from;
+    return san + (capture ? QStringLiteral("x") : QString()) + to;
+}
+} // namespace
+
+QString uciToSan(const QString &uci, const FenPosition &position, const QStringList &legal)
+{
+    if (uci.size() < 4 || !legal.contains(uci))
+        return uci;
+    const QString san = sanWithoutCheck(uci, position, legal);
+    return sideToMoveInCheck(playedMove(position, uci)) ? san + QLatin1Char('+') : san;
 }
 
 FenPosition playedMove(const FenPosition &position, const QString &uci)

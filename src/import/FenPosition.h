@@ -41,6 +41,10 @@ QString reverseMove(const QString &uci);
 std::optional<QString> sanToUci(const QString &san, const FenPosition &position, const QStringList &legal,
                                 QString *error);
 
+// The SAN of a legal move, with "+" when it gives check (a mate is not told apart), disambiguated
+// against the legal moves; the UCI text itself when the move is not among them.
+QString uciToSan(const QString &uci, const FenPosition &position, const QStringList &legal);
+
 // The position after a legal move given in UCI (castling moves the rook too; a
 // promotion without a letter makes a queen). En passant is not played: the
 // importer refuses it before it gets here.

@@ -200,11 +200,19 @@ QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
 {
     QVector<PuzzleInput> out;
     int lineNo = 0;
+    // The puzzle database's own order, unless a header names the columns.
+    qsizetype ratingAt = 3, themesAt = 7;
     for (const QString &raw : lines(bytes)) {
         ++lineNo;
         const QString line = raw.trimmed();
-        if (line.isEmpty() || (lineNo == 1 && line.startsWith(QLatin1String("PuzzleId"))))
+        if (line.isEmpty())
             continue;
+        if (lineNo == 1 && line.startsWith(QLatin1String("PuzzleId"))) {
+            const QStringList header = line.split(QLatin1Char(','));
+            ratingAt = header.indexOf(QStringLiteral("Rating"));
+            themesAt = header.indexOf(QStringLiteral("Themes"));
+            continue;
+        }
         const QStringList fields = line.split(QLatin1Char(','));
         PuzzleInput p;
         p.number = int(out.size()) + 1;
@@ -217,6 +225,11 @@ QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
         } else {
             p.fen = fields[1].trimmed();
             p.moves = fields[2].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            bool ok = false;
+            const int rating = ratingAt >= 0 ? fields.value(ratingAt).trimmed().toInt(&ok) : 0;
+            p.rating = ok ? rating : -1;
+            if (themesAt >= 0)
+                p.themes = fields.value(themesAt).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (p.moves.size() < 2)
                 p.error = QStringLiteral("Moves holds no move after the opponent's");
         }

@@ -15,6 +15,8 @@ struct PuzzleInput {
     bool uci = false;         // moves in UCI ("e2e4") rather than SAN
     bool leadMove = false;    // the first move is the opponent's, played before the puzzle
     QString error;            // the entry could not be read; the reason
+    int rating = -1;          // a puzzle CSV's Rating, when it has one
+    QStringList themes;       // a puzzle CSV's Themes
 };
 
 enum class PuzzleFormat { Pgn, Epd, LichessCsv, Unknown };

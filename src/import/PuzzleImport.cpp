@@ -8,6 +8,36 @@
 #include <QSet>
 #include <QTimer>
 
+namespace {
+// A file's own label can be anything, a whole line included: the report shows its start.
+QString shortLabel(const QString &label)
+{
+    constexpr int Longest = 60;
+    return label.size() <= Longest ? label : label.left(Longest - 3) + QStringLiteral("...");
+}
+} // namespace
+
+QVector<PuzzleInput> PuzzleImport::chosen(const QVector<PuzzleInput> &all) const
+{
+    QVector<PuzzleInput> taken;
+    for (qsizetype i = m_request.skip; i < all.size(); ++i) {
+        const PuzzleInput &p = all[i];
+        if (!m_request.themes.isEmpty()) {
+            bool any = false;
+            for (const QString &theme : m_request.themes)
+                any = any || p.themes.contains(theme, Qt::CaseInsensitive);
+            if (!any)
+                continue;
+        }
+        if ((m_request.ratingMin >= 0 || m_request.ratingMax >= 0) &&
+            (p.rating < 0 || (m_request.ratingMin >= 0 && p.rating < m_request.ratingMin) ||
+             (m_request.ratingMax >= 0 && p.rating > m_request.ratingMax)))
+            continue;
+        taken.append(p);
+    }
+    return taken;
+}
+
 PuzzleImport::PuzzleImport(const ImportRequest &request, QObject *parent) : QObject(parent), m_request(request) {}
 
 PuzzleImport::~PuzzleImport() = default;
@@ -25,27 +55,66 @@ QString PuzzleImport::collectionFile() const
     return CollectionTables::fileNameFor(m_request.collection);
 }
 
-std::optional<QString> PuzzleImport::prepare()
+int PuzzleImport::defaultTimeLimitMs(int depth)
+{
+    const int doublings = qBound(0, (depth - 18 + 2) / 3, 10);
+    return 60000 << doublings;
+}
+
+namespace {
+const CatalogueEntry *entryNamed(const QString &name)
 {
     for (int i = 0; i < Catalogue::Count; ++i) {
-        if (QLatin1String(Catalogue::entries()[i].gameName) == m_request.collection)
-            m_entry = &Catalogue::entries()[i];
+        if (QString::fromLatin1(Catalogue::entries()[i].gameName).compare(name, Qt::CaseInsensitive) == 0)
+            return &Catalogue::entries()[i];
     }
+    return nullptr;
+}
+
+QString unknownCollection(const QString &name)
+{
+    QStringList names;
+    for (int i = 0; i < Catalogue::Count; ++i)
+        names << QString::fromLatin1(Catalogue::entries()[i].gameName);
+    return QStringLiteral("There is no collection \"%1\". The collections are: %2.")
+        .arg(name, names.join(QStringLiteral(", ")));
+}
+} // namespace
+
+std::optional<QString> PuzzleImport::collectionFileFor(const QString &name, QString *file)
+{
+    const CatalogueEntry *entry = entryNamed(name);
+    if (!entry)
+        return unknownCollection(name);
+    *file = CollectionTables::fileNameFor(QString::fromLatin1(entry->gameName));
+    return std::nullopt;
+}
+
+std::optional<QString> PuzzleImport::prepare()
+{
+    m_entry = entryNamed(m_request.collection);
     if (!m_entry)
-        return QStringLiteral("There is no collection \"%1\".").arg(m_request.collection);
+        return unknownCollection(m_request.collection);
+    m_request.collection = QString::fromLatin1(m_entry->gameName);
     if (m_request.book < 0 || m_request.book > 5)
         return QStringLiteral("A book is 1 to 5, or all.");
     if (m_request.depth < 1 || m_request.depth > 60)
         return QStringLiteral("The depth is 1 to 60.");
+    if (m_request.moveTimeMs <= 0)
+        m_request.moveTimeMs = defaultTimeLimitMs(m_request.depth);
     if (m_request.engine.isEmpty())
         m_request.engine = UciEngine::findStockfish();
     if (m_request.engine.isEmpty())
         return *engineMissingMessage();
     const QFileInfo info(m_request.puzzleFile);
     QFile file(m_request.puzzleFile);
+    if (info.isDir())
+        return QStringLiteral("Cannot read \"%1\": it is a folder.").arg(m_request.puzzleFile);
+    if (!info.exists())
+        return QStringLiteral("Cannot read \"%1\": no such file.").arg(m_request.puzzleFile);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read \"%1\": %2")
-            .arg(m_request.puzzleFile, info.exists() ? file.errorString() : QStringLiteral("no such file"));
+            .arg(m_request.puzzleFile, info.isFile() ? file.errorString() : QStringLiteral("not a plain file"));
     const QByteArray bytes = file.readAll();
     const PuzzleFormat format = puzzleFormatOf(m_request.puzzleFile, bytes);
     if (format == PuzzleFormat::Unknown)
@@ -53,6 +122,12 @@ std::optional<QString> PuzzleImport::prepare()
     m_inputs = readPuzzles(bytes, format);
     if (m_inputs.isEmpty())
         return QStringLiteral("\"%1\" holds no puzzle.").arg(m_request.puzzleFile);
+    m_inFile = int(m_inputs.size());
+    m_inputs = chosen(m_inputs);
+    if (m_inputs.isEmpty())
+        return QStringLiteral("None of the %1 puzzles of \"%2\" is chosen by the options given.")
+            .arg(m_inFile)
+            .arg(m_request.puzzleFile);
     CollectionData data;
     if (auto error = CollectionIo::read(collectionFile(), data))
         return error;
@@ -77,30 +152,30 @@ void PuzzleImport::cancel()
 
 void PuzzleImport::proveNext()
 {
-    if (m_cancelled || m_verdicts.size() == m_inputs.size()) {
+    if (m_cancelled || isFailed() || m_verdicts.size() == m_inputs.size()) {
         if (m_engine)
             m_engine->shutdown();
-        if (!m_cancelled)
+        if (!m_cancelled && !isFailed())
             place();
         m_done = true;
         Q_EMIT finished();
         return;
     }
-    // A long file need not be proven past what the books can hold.
+    // A long file need not be proven past what the books can hold, or past the number asked for.
     const int capacity = m_request.book == 0 ? 5 * PuzzlesPerBook : PuzzlesPerBook;
-    if (acceptedCount() >= capacity) {
+    const bool limited = m_request.limit > 0 && m_request.limit < capacity;
+    if (acceptedCount() >= (limited ? m_request.limit : capacity)) {
         for (qsizetype i = m_verdicts.size(); i < m_inputs.size(); ++i) {
             PuzzleVerdict rest;
             rest.number = m_inputs[i].number;
             rest.label = m_inputs[i].label;
-            rest.reason = QStringLiteral("not proven: the books chosen are already full");
+            rest.reason = limited ? QStringLiteral("not proven: %1 accepted, as many as asked for").arg(m_request.limit)
+                                  : QStringLiteral("not proven: the books chosen are already full");
             m_verdicts.append(rest);
         }
         Q_EMIT progressed(total(), total());
         return proveNext();
     }
-    if (!m_engine->running())
-        m_engine->start(); // after an engine that died on the previous puzzle
     const PuzzleInput &input = m_inputs.at(m_verdicts.size());
     ProofSettings settings;
     settings.depth = m_request.depth;
@@ -108,7 +183,11 @@ void PuzzleImport::proveNext()
     settings.blackSide = m_entry->blackSide;
     m_proof = new PuzzleProof(*m_engine, input, settings, this);
     m_proof->run([this, input](const ProofOutcome &outcome) {
-        if (m_cancelled && !m_done) {
+        if ((m_cancelled && !m_done) || outcome.failed) {
+            // No verdict for this puzzle, and none for those after it: the import stops.
+            if (outcome.failed && !m_cancelled)
+                m_failure =
+                    QStringLiteral("puzzle %1 (%2): %3").arg(input.number).arg(shortLabel(input.label), outcome.reason);
             m_proof->deleteLater();
             QTimer::singleShot(0, this, [this] { proveNext(); });
             return;
@@ -161,8 +240,9 @@ void PuzzleImport::place()
     const int firstBook = m_request.book == 0 ? 1 : m_request.book;
     const int usedBooks = (qMin(proven, capacity) + PuzzlesPerBook - 1) / PuzzlesPerBook;
     QSet<int> replaced;
-    for (int b = 0; b < usedBooks; ++b)
+    for (int b = 0; b < usedBooks && !m_request.append; ++b)
         replaced.insert(firstBook + b);
+    const QList<int> free = m_request.append ? freePlaces() : QList<int>();
     // Against what stays in the collection: the records of the books not replaced.
     CollectionData data;
     QHash<QByteArray, QString> kept;
@@ -183,16 +263,37 @@ void PuzzleImport::place()
             v.reason = QStringLiteral("a position already in the collection (%1)").arg(kept.value(id));
             continue;
         }
-        if (slot >= capacity) {
+        if (m_request.append ? slot >= free.size() : slot >= capacity) {
             v.accepted = false;
-            v.reason = m_request.book == 0 ? QStringLiteral("proven, but the five books are full")
-                                           : QStringLiteral("proven, but the book is full");
+            v.reason = m_request.append      ? QStringLiteral("proven, but no free place is left")
+                       : m_request.book == 0 ? QStringLiteral("proven, but the five books are full")
+                                             : QStringLiteral("proven, but the book is full");
             continue;
         }
-        v.book = firstBook + slot / PuzzlesPerBook;
-        v.puzzle = slot % PuzzlesPerBook + 1;
+        v.book = m_request.append ? free[slot] / 100 : firstBook + slot / PuzzlesPerBook;
+        v.puzzle = m_request.append ? free[slot] % 100 : slot % PuzzlesPerBook + 1;
         ++slot;
     }
+}
+
+QList<int> PuzzleImport::freePlaces() const
+{
+    CollectionData data;
+    QSet<int> taken;
+    if (!CollectionIo::read(collectionFile(), data)) {
+        for (const PuzzleRecord &r : std::as_const(data.records)) {
+            if (r.inRange())
+                taken.insert(r.bookNumber() * 100 + r.puzzleNumber());
+        }
+    }
+    QList<int> free;
+    for (int b = m_request.book == 0 ? 1 : m_request.book; b <= (m_request.book == 0 ? 5 : m_request.book); ++b) {
+        for (int p = 1; p <= PuzzlesPerBook; ++p) {
+            if (!taken.contains(b * 100 + p))
+                free.append(b * 100 + p);
+        }
+    }
+    return free;
 }
 
 int PuzzleImport::acceptedCount() const
@@ -222,8 +323,10 @@ QString PuzzleImport::report() const
                .arg(QFileInfo(m_request.puzzleFile).fileName(),
                     m_entry ? QString::fromLatin1(m_entry->caption) : QString(), collectionFile(), book)
                .arg(m_request.depth);
+    if (m_inFile != total())
+        out << QStringLiteral("%1 of the file's %2 puzzles chosen by the options given.").arg(total()).arg(m_inFile);
     for (const PuzzleVerdict &v : m_verdicts) {
-        const QString head = QStringLiteral("%1 (%2): ").arg(v.number).arg(v.label);
+        const QString head = QStringLiteral("%1 (%2): ").arg(v.number).arg(shortLabel(v.label));
         out << head + (v.accepted ? QStringLiteral("accepted, book %1 puzzle %2").arg(v.book).arg(v.puzzle)
                                   : QStringLiteral("refused: ") + v.reason);
     }
@@ -231,46 +334,12 @@ QString PuzzleImport::report() const
         out << QStringLiteral("Cancelled after %1 of %2 puzzles; nothing was written.")
                    .arg(m_verdicts.size())
                    .arg(total());
+    else if (isFailed())
+        out << QStringLiteral("Stopped at %1\nThe import was abandoned after %2 of %3 puzzles; nothing was written.")
+                   .arg(m_failure)
+                   .arg(m_verdicts.size())
+                   .arg(total());
     else
         out << QStringLiteral("%1 of %2 puzzles accepted.").arg(acceptedCount()).arg(total());
     return out.join(QLatin1Char('\n'));
-}
-
-std::optional<QString> PuzzleImport::apply()
-{
-    if (m_cancelled || !m_done)
-        return QStringLiteral("The import did not finish; nothing was written.");
-    const QList<int> books = booksReplaced();
-    if (books.isEmpty())
-        return QStringLiteral("No puzzle was accepted; nothing was written.");
-    // Read again: statuses saved while the proofs ran must not be lost.
-    CollectionData data;
-    if (auto error = CollectionIo::read(collectionFile(), data))
-        return error;
-    QVector<PuzzleRecord> fresh;
-    for (const PuzzleVerdict &v : m_verdicts) {
-        if (!v.accepted)
-            continue;
-        const QByteArray line = fixedWidth(QByteArray::number(v.book), PuzzleRecord::BookWidth) +
-                                fixedWidth(QByteArray::number(v.puzzle), PuzzleRecord::PuzzleWidth) + v.stored.board +
-                                v.stored.moves + 'x' + QByteArray(PuzzleRecord::StatusWidth - 1, ' ');
-        fresh.append(PuzzleRecord::fromLine(line));
-    }
-    QVector<PuzzleRecord> records;
-    bool inserted = false;
-    for (const PuzzleRecord &r : std::as_const(data.records)) {
-        if (r.inRange() && books.contains(r.bookNumber())) {
-            if (auto error = CollectionIo::append(backupFile(), r.toLine()))
-                return error; // the collection stays as it was
-            if (!inserted)
-                records += fresh;
-            inserted = true;
-            continue;
-        }
-        records.append(r);
-    }
-    if (!inserted)
-        records += fresh;
-    data.records = records;
-    return CollectionIo::write(collectionFile(), data);
 }

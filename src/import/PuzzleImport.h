@@ -16,8 +16,15 @@ struct ImportRequest {
     QString collection; // file base name: "mates1", "Najdorf1"
     int book = 1;       // 1-5, or 0 for all five
     int depth = 18;
-    int moveTimeMs = 60000; // per engine search
-    QString engine;         // empty: Stockfish where Debian puts it
+    int moveTimeMs = 0;  // per engine search; 0: scaled with the depth
+    QString engine;      // empty: Stockfish where Debian puts it
+    bool append = false; // fill the books' free places only, replacing nothing
+    // Which of the file's puzzles to prove; the others are not proven at all.
+    int skip = 0;       // the file's first puzzles left out
+    QStringList themes; // any of these (a puzzle CSV's Themes); empty: every puzzle
+    int ratingMin = -1; // a puzzle CSV's Rating within the range; -1: no bound
+    int ratingMax = -1;
+    int limit = 0; // stop after this many accepted; 0: as many as the books hold
 };
 
 struct PuzzleVerdict {
@@ -34,10 +41,15 @@ struct PuzzleVerdict {
 // (never blocking the event loop), places the accepted ones in the chosen books
 // and, only when asked, writes them: the records they replace are first added
 // to "<name>.txt.bak", then the collection is rewritten in one atomic step.
+// All or nothing: an engine that fails or runs out of time, or a cancel, stops
+// the import, and then nothing can be written.
 class PuzzleImport : public QObject {
     Q_OBJECT
   public:
     static constexpr int PuzzlesPerBook = 10;
+    // 60 s a search up to depth 18, twice that for every three plies more: a search
+    // costs about that much more with each ply.
+    static int defaultTimeLimitMs(int depth);
 
     explicit PuzzleImport(const ImportRequest &request, QObject *parent = nullptr);
     ~PuzzleImport() override;
@@ -49,17 +61,28 @@ class PuzzleImport : public QObject {
     void cancel();
 
     int total() const { return int(m_inputs.size()); }
+    // Puzzles in the file, before --skip, --themes and --rating chose among them.
+    int inFile() const { return m_inFile; }
     int acceptedCount() const;
     bool isCancelled() const { return m_cancelled; }
+    // The engine failed or ran out of time; failure() says where and why.
+    bool isFailed() const { return !m_failure.isEmpty(); }
+    QString failure() const { return m_failure; }
+    // Finished with every puzzle judged: only then can it be written.
+    bool isComplete() const { return m_done && !m_cancelled && !isFailed(); }
     const QVector<PuzzleVerdict> &verdicts() const { return m_verdicts; }
     QList<int> booksReplaced() const;
     QString collectionFile() const;
     QString backupFile() const { return collectionFile() + QStringLiteral(".bak"); }
+    // The file of a collection named without regard to case; the message lists the names when there is none.
+    static std::optional<QString> collectionFileFor(const QString &name, QString *file);
     const CatalogueEntry *collectionEntry() const { return m_entry; }
     QString report() const;
 
-    // Appends the replaced records to the backup, then rewrites the collection.
-    std::optional<QString> apply();
+    // Checks that the collection can be written, keeps the records it replaces in the
+    // backup, rewrites the collection and records the import for an undo; summary
+    // says what was replaced.
+    std::optional<QString> apply(QString *summary = nullptr);
 
     static std::optional<QString> engineMissingMessage();
 
@@ -70,6 +93,8 @@ class PuzzleImport : public QObject {
   private:
     void proveNext();
     void place();
+    QVector<PuzzleInput> chosen(const QVector<PuzzleInput> &all) const;
+    QList<int> freePlaces() const; // book * 100 + puzzle, in the chosen books
 
     ImportRequest m_request;
     const CatalogueEntry *m_entry = nullptr;
@@ -80,4 +105,6 @@ class PuzzleImport : public QObject {
     QPointer<PuzzleProof> m_proof;
     bool m_cancelled = false;
     bool m_done = false;
+    QString m_failure;
+    int m_inFile = 0;
 };

@@ -1,5 +1,6 @@
 #include "PuzzleProof.h"
 
+#include "OnlyAnswer.h"
 #include "UciEngine.h"
 
 #include <QPointer>
@@ -49,11 +50,24 @@ PuzzleProof::Role PuzzleProof::roleOf(int ply) const
 
 void PuzzleProof::refuse(const QString &reason)
 {
+    ProofOutcome outcome;
+    outcome.reason = reason;
+    finish(outcome);
+}
+
+void PuzzleProof::fail(const QString &reason)
+{
+    ProofOutcome outcome;
+    outcome.failed = true;
+    outcome.reason = reason;
+    finish(outcome);
+}
+
+void PuzzleProof::finish(const ProofOutcome &outcome)
+{
     if (m_finished)
         return;
     m_finished = true;
-    ProofOutcome outcome;
-    outcome.reason = reason;
     if (m_done)
         m_done(outcome);
 }
@@ -62,8 +76,16 @@ bool PuzzleProof::failed(const UciEngine::Reply &reply)
 {
     if (reply.ok)
         return false;
-    refuse(reply.error);
+    fail(reply.error);
     return true;
+}
+
+QString PuzzleProof::moveName(int ply, const QString &san) const
+{
+    const bool blackFirst = m_start.side == 'b';
+    const int number = m_start.fullmove + (ply + (blackFirst ? 1 : 0)) / 2;
+    const bool black = (ply % 2 == 1) != blackFirst;
+    return QStringLiteral("%1%2%3").arg(number).arg(black ? QStringLiteral("...") : QStringLiteral(".")).arg(san);
 }
 
 QString PuzzleProof::positionCommand() const
@@ -120,9 +142,7 @@ void PuzzleProof::onBoard(const BoardReport &board)
         outcome.line.moves = m_played;
         outcome.line.user = m_lead ? (m_start.side == 'w' ? 'b' : 'w') : m_start.side;
         outcome.line.endsInMate = board.inCheck && board.legal.isEmpty();
-        m_finished = true;
-        m_done(outcome);
-        return;
+        return finish(outcome);
     }
     if (ply == 0 && m_start.enPassant != QLatin1String("-")) {
         for (const QString &move : board.legal) {
@@ -131,19 +151,21 @@ void PuzzleProof::onBoard(const BoardReport &board)
                 return refuse(QStringLiteral("an en passant right the board cannot show"));
         }
     }
+    m_here = *here;
+    m_legal = board.legal;
     const QString token = m_input.moves.at(ply);
-    const QString name = QStringLiteral("move %1 (%2)").arg(ply + 1).arg(token);
     QString move;
     if (m_input.uci) {
         if (!board.legal.contains(token))
-            return refuse(QStringLiteral("%1 is illegal").arg(name));
+            return refuse(QStringLiteral("%1 is illegal").arg(moveName(ply, token)));
         move = token;
     } else {
         const auto found = sanToUci(token, *here, board.legal, &why);
         if (!found)
-            return refuse(QStringLiteral("move %1: %2").arg(ply + 1).arg(why));
+            return refuse(QStringLiteral("%1: %2").arg(moveName(ply, token), why));
         move = *found;
     }
+    const QString name = moveName(ply, sanOf(move));
     const char piece = here->at(move.left(2));
     if (QChar(piece).toLower() == QLatin1Char('p') && move[0] != move[2] && here->at(move.mid(2, 2)) == '.')
         return refuse(QStringLiteral("%1 takes en passant, which the board cannot play").arg(name));
@@ -171,69 +193,71 @@ void PuzzleProof::search(const QStringList &extra, int multipv, std::function<vo
                      [self, then, ply](const UciEngine::Reply &reply) {
                          if (!self || self->failed(reply))
                              return;
+                         const QString name = self->moveName(ply, self->sanOf(self->m_input.moves.at(ply)));
                          if (reply.timedOut)
-                             return self->refuse(QStringLiteral("the engine needed more than %1 s at move %2")
-                                                     .arg(self->m_settings.moveTimeMs / 1000)
-                                                     .arg(ply + 1));
+                             return self->fail(QStringLiteral("timeout: the engine needed more than %1 s at %2 "
+                                                              "(depth %3)")
+                                                   .arg(self->m_settings.moveTimeMs / 1000.0)
+                                                   .arg(name)
+                                                   .arg(self->m_settings.depth));
                          const QVector<EngineLine> lines = parseSearch(reply.lines);
                          if (lines.isEmpty())
-                             return self->refuse(QStringLiteral("the engine gave no line at move %1").arg(ply + 1));
+                             return self->fail(QStringLiteral("the engine gave no line at %1").arg(name));
                          then(lines);
                      });
 }
 
 void PuzzleProof::proveUser(const QString &move)
 {
+    // The file's move is searched on its own, so a key the engine's first line misses is still found;
+    // then the best of every other move (promotions on the same squares are the same press).
+    QStringList others;
+    for (const QString &m : std::as_const(m_legal)) {
+        if (!sameSquares(m, move))
+            others.append(m);
+    }
     QPointer<PuzzleProof> self(this);
-    search({}, 2, [self, move](const QVector<EngineLine> &lines) {
-        if (lines.size() >= 2 && sameSquares(lines[0].move, lines[1].move)) {
-            // Two promotions on the same squares are one press: look wider for a real second move.
-            self->search({}, 5, [self, move](const QVector<EngineLine> &wide) { self->judgeUser(move, wide); });
-            return;
-        }
-        self->judgeUser(move, lines);
+    search({move}, 1, [self, move, others](const QVector<EngineLine> &own) {
+        const EngineScore score = own.first().score;
+        if (others.isEmpty())
+            return self->judgeUser(move, score, std::nullopt);
+        self->search(others, 1, [self, move, score](const QVector<EngineLine> &other) {
+            self->judgeUser(move, score, other.first());
+        });
     });
 }
 
-void PuzzleProof::judgeUser(const QString &move, const QVector<EngineLine> &lines)
+void PuzzleProof::judgeUser(const QString &move, const EngineScore &own, const std::optional<EngineLine> &other)
 {
     const int ply = int(m_played.size());
-    const EngineLine &best = lines.first();
-    const EngineLine *second = nullptr;
-    for (const EngineLine &l : lines) {
-        if (!sameSquares(l.move, best.move)) {
-            second = &l;
-            break;
-        }
-    }
-    const QString name = QStringLiteral("move %1 (%2)").arg(ply + 1).arg(m_input.moves.at(ply));
+    EngineScore best = own;
+    if (other && other->score.rank() > own.rank())
+        best = other->score;
     // The file's reply before this move must have been the opponent's best defence.
     if (m_bestDefence) {
         const EngineScore engineBest = m_bestDefence->negated(); // from the user's side
-        const bool shorterMate = engineBest.mate && best.score.mate && best.score.value > 0 && engineBest.value > 0 &&
-                                 best.score.value < engineBest.value;
-        if (shorterMate || ((!best.score.mate || !engineBest.mate) && best.score.rank() - engineBest.rank() > Margin))
-            return refuse(QStringLiteral("move %1: the defence is not the strongest").arg(ply));
+        const bool shorterMate =
+            engineBest.mate && best.mate && best.value > 0 && engineBest.value > 0 && best.value < engineBest.value;
+        if (shorterMate || ((!best.mate || !engineBest.mate) && best.rank() - engineBest.rank() > DefenceMargin))
+            return refuse(QStringLiteral("%1 is not the strongest defence")
+                              .arg(moveName(ply - 1, uciToSan(m_played.last(), m_previous, m_previousLegal))));
     }
-    if (!sameSquares(move, best.move)) {
-        if (second && sameSquares(move, second->move) && second->score.rank() == best.score.rank())
-            return refuse(QStringLiteral("%1: a second answer, %2 is as good").arg(name, best.move));
-        return refuse(
-            QStringLiteral("%1 is not the engine's best move (%2, %3)").arg(name, best.move, best.score.text()));
-    }
-    if (best.score.mate && best.score.value > 0) {
-        if (second && second->score.mate && second->score.value == best.score.value)
-            return refuse(QStringLiteral("%1: a second answer, %2 also mates in %3")
-                              .arg(name, second->move)
-                              .arg(best.score.value));
-    } else {
-        if (best.score.rank() < Margin)
-            return refuse(QStringLiteral("%1 is not winning (%2)").arg(name, best.score.text()));
-        if (second && best.score.rank() - second->score.rank() < Margin)
-            return refuse(QStringLiteral("%1: a second answer, %2 is within %3 cp (%4 against %5)")
-                              .arg(name, second->move)
-                              .arg(Margin)
-                              .arg(second->score.text(), best.score.text()));
+    if (!OnlyAnswer::isOnlyAnswer(own, other ? std::optional(other->score) : std::nullopt)) {
+        // A score of mate in 1 is the move that mates.
+        const auto named = [&](const QString &uci, const EngineScore &score) {
+            const bool mates = score.mate && score.value == 1;
+            QString san = sanOf(uci);
+            if (mates && san.endsWith(QLatin1Char('+')))
+                san.back() = QLatin1Char('#');
+            return moveName(ply, san);
+        };
+        const QString name = named(move, own);
+        const QString rival = named(other->move, other->score);
+        if (other->score.rank() > own.rank())
+            return refuse(QStringLiteral("%1 (%2) is not the best move: %3 (%4) is stronger")
+                              .arg(name, own.text(), rival, other->score.text()));
+        return refuse(QStringLiteral("%1 (%2) is not the only answer: %3 (%4) wins as well")
+                          .arg(name, own.text(), rival, other->score.text()));
     }
     m_bestDefence.reset();
     advance(move);
@@ -259,11 +283,10 @@ void PuzzleProof::proveOpeningMove(const QString &move)
         self->search({move}, 1, [self, move, ply, best](const QVector<EngineLine> &own) {
             const int loss = best.score.rank() - own.first().score.rank();
             if (loss > OpeningMargin)
-                return self->refuse(QStringLiteral("move %1 (%2) is %3 cp worse than the engine's %4")
-                                        .arg(ply + 1)
-                                        .arg(self->m_input.moves.at(ply))
+                return self->refuse(QStringLiteral("%1 is %2 cp worse than the engine's %3")
+                                        .arg(self->moveName(ply, self->sanOf(move)))
                                         .arg(loss)
-                                        .arg(best.move));
+                                        .arg(self->sanOf(best.move)));
             self->advance(move);
         });
     });
@@ -271,6 +294,8 @@ void PuzzleProof::proveOpeningMove(const QString &move)
 
 void PuzzleProof::advance(const QString &move)
 {
+    m_previous = m_here;
+    m_previousLegal = m_legal;
     m_played.append(move);
     nextPly();
 }

@@ -12,7 +12,7 @@
 
 struct ProofSettings {
     int depth = 18;
-    int moveTimeMs = 60000; // per search; a search stopped at the limit refuses the puzzle
+    int moveTimeMs = 60000; // per search; a search stopped at the limit is a failure, not a verdict
     bool blackSide = false; // the collection is played from Black's side
 };
 
@@ -28,14 +28,15 @@ struct ProvenLine {
 
 struct ProofOutcome {
     bool accepted = false;
-    QString reason; // why it was refused
+    bool failed = false; // the engine failed or ran out of time: no verdict on the puzzle
+    QString reason;      // why it was refused, or why it could not be proven
     ProvenLine line;
 };
 
 // Proves one puzzle with the engine, step by step through the event loop: every
-// move legal, every user move the single clear answer (or, for an opening line,
-// within 50 cp of the best), the defence the strongest, and nothing in the line
-// the collection file cannot show.
+// move legal, every user move the only answer (or, for an opening line, within
+// 50 cp of the best), the defence the strongest, and nothing in the line the
+// collection file cannot show.
 class PuzzleProof : public QObject {
     Q_OBJECT
   public:
@@ -43,13 +44,18 @@ class PuzzleProof : public QObject {
     PuzzleProof(UciEngine &engine, const PuzzleInput &input, const ProofSettings &settings, QObject *parent = nullptr);
     void run(Done done);
 
-    static constexpr int Margin = 150;       // cp: clear answer, winning, strongest defence
-    static constexpr int OpeningMargin = 50; // cp: an opening move against the engine's best
+    static constexpr int DefenceMargin = 150; // cp: the file's defence against the engine's best
+    static constexpr int OpeningMargin = 50;  // cp: an opening move against the engine's best
 
   private:
     enum class Role { Lead, User, Opponent };
     Role roleOf(int ply) const;
     void refuse(const QString &reason);
+    void fail(const QString &reason);
+    void finish(const ProofOutcome &outcome);
+    // "4.Kb3", "12...Rxa2": a move of the line by its chess number.
+    QString moveName(int ply, const QString &san) const;
+    QString sanOf(const QString &uci) const { return uciToSan(uci, m_here, m_legal); }
     QString positionCommand() const;
     void checkStart();
     void nextPly();
@@ -57,7 +63,7 @@ class PuzzleProof : public QObject {
     void proveUser(const QString &move);
     void proveOpponent(const QString &move);
     void proveOpeningMove(const QString &move);
-    void judgeUser(const QString &move, const QVector<EngineLine> &lines);
+    void judgeUser(const QString &move, const EngineScore &own, const std::optional<EngineLine> &other);
     void advance(const QString &move);
     void search(const QStringList &extra, int multipv, std::function<void(const QVector<EngineLine> &)> then);
     bool failed(const UciEngine::Reply &reply);
@@ -69,7 +75,11 @@ class PuzzleProof : public QObject {
     FenPosition m_start;
     bool m_lead = false;
     bool m_finished = false;
-    int m_plies = 0;                          // moves of the file that are kept
-    QStringList m_played;                     // UCI
+    int m_plies = 0;        // moves of the file that are kept
+    QStringList m_played;   // UCI
+    FenPosition m_here;     // the position before the move being proven
+    QStringList m_legal;    // its legal moves, UCI
+    FenPosition m_previous; // the same, one move before
+    QStringList m_previousLegal;
     std::optional<EngineScore> m_bestDefence; // the engine's best for the opponent, before the file's reply
 };

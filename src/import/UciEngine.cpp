@@ -3,6 +3,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 constexpr int StopGraceMs = 5000;
 }
@@ -43,6 +49,17 @@ void UciEngine::start()
     m_buffer.clear();
     m_process.setProgram(m_program);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+#ifdef Q_OS_LINUX
+    // The engine dies with the program, however the program ends: a killed import
+    // must not leave a search running on the user's machine. Checked again after the
+    // request, in case the program died before the child could make it.
+    const pid_t parent = ::getpid();
+    m_process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+    });
+#endif
     m_process.start(QIODevice::ReadWrite);
     request({QStringLiteral("uci")}, QStringLiteral("uciok"), 10000, {});
     request({QStringLiteral("setoption name Threads value 1"), QStringLiteral("setoption name Hash value 16"),

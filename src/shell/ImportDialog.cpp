@@ -3,6 +3,7 @@
 #include "collections/Catalogue.h"
 #include "import/PuzzleImport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -41,6 +42,8 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     for (int b = 1; b <= 5; ++b)
         m_book->addItem(QString::number(b), b);
     m_book->addItem(QStringLiteral("All five"), 0);
+    m_append = new QCheckBox(QStringLiteral("&Only fill free places (replace nothing)"), this);
+    m_append->setObjectName(QStringLiteral("chkImportAppend"));
     m_depth = new QSpinBox(this);
     m_depth->setObjectName(QStringLiteral("txtImportDepth"));
     m_depth->setRange(1, 60);
@@ -67,6 +70,7 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     form->addRow(QStringLiteral("&File:"), fileRow);
     form->addRow(QStringLiteral("Co&llection:"), m_collection);
     form->addRow(QStringLiteral("Boo&k:"), m_book);
+    form->addRow(QString(), m_append);
     form->addRow(QStringLiteral("Engine &depth:"), m_depth);
     static_cast<QLabel *>(form->labelForField(fileRow))->setBuddy(m_file);
     auto *buttons = new QHBoxLayout;
@@ -102,7 +106,8 @@ void ImportDialog::setRunning(bool running)
 {
     for (QWidget *w :
          {static_cast<QWidget *>(m_file), static_cast<QWidget *>(m_browse), static_cast<QWidget *>(m_collection),
-          static_cast<QWidget *>(m_book), static_cast<QWidget *>(m_depth), static_cast<QWidget *>(m_start)})
+          static_cast<QWidget *>(m_book), static_cast<QWidget *>(m_append), static_cast<QWidget *>(m_depth),
+          static_cast<QWidget *>(m_start)})
         w->setEnabled(!running);
     m_cancel->setText(running ? QStringLiteral("&Cancel") : QStringLiteral("&Close"));
 }
@@ -114,6 +119,7 @@ void ImportDialog::startImport()
     request.collection = m_collection->currentData().toString();
     request.book = m_book->currentData().toInt();
     request.depth = m_depth->value();
+    request.append = m_append->isChecked();
     auto *import = new PuzzleImport(request, this);
     if (auto error = import->prepare()) {
         delete import;
@@ -140,27 +146,31 @@ void ImportDialog::finishImport()
     setRunning(false);
     QString report = import->report();
     m_report->setPlainText(report);
-    if (!import->isCancelled() && import->acceptedCount() > 0) {
+    if (import->isComplete() && import->acceptedCount() > 0) {
         QStringList books;
         for (int b : import->booksReplaced())
             books << QString::number(b);
         const QString collection = QString::fromLatin1(import->collectionEntry()->caption);
         const QString question =
-            QStringLiteral("Replace book %1 of %2 with the %3 accepted puzzles?\n\nThe records they replace are "
-                           "added to %4 first.")
-                .arg(books.join(QStringLiteral(", ")), collection)
-                .arg(import->acceptedCount())
-                .arg(import->backupFile());
+            m_append->isChecked()
+                ? QStringLiteral("Add the %1 accepted puzzles to the free places of book %2 of %3?")
+                      .arg(import->acceptedCount())
+                      .arg(books.join(QStringLiteral(", ")), collection)
+                : QStringLiteral("Replace book %1 of %2 with the %3 accepted puzzles?\n\nThe records they replace "
+                                 "are kept in %4 first.")
+                      .arg(books.join(QStringLiteral(", ")), collection)
+                      .arg(import->acceptedCount())
+                      .arg(import->backupFile());
         if (QMessageBox::question(this, Title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
             QMessageBox::Yes) {
-            if (auto error = import->apply()) {
+            QString summary;
+            if (auto error = import->apply(&summary)) {
                 QMessageBox::warning(this, Title, *error);
                 report += QStringLiteral("\nNothing was written.");
             } else {
                 m_written = QString::fromLatin1(import->collectionEntry()->gameName);
                 m_writtenBooks = import->booksReplaced();
-                report += QStringLiteral("\nWritten to %1; the records replaced were added to %2.")
-                              .arg(import->collectionFile(), import->backupFile());
+                report += QLatin1Char('\n') + summary;
             }
         } else {
             report += QStringLiteral("\nNothing was written.");

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class PuzzleImport;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,6 +39,7 @@ class ImportDialog : public QDialog {
     QPushButton *m_browse;
     QComboBox *m_collection;
     QComboBox *m_book;
+    QCheckBox *m_append;
     QSpinBox *m_depth;
     QProgressBar *m_progress;
     QPlainTextEdit *m_report;

@@ -30,19 +30,20 @@ int runImport(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Brennolix"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brennolix"));
     const AppPaths paths = AppPaths::locate();
+    const QString userDir = QDir::currentPath(); // the command line's paths are the user's
     QStringList problems;
     enterDataFolder(paths, problems);
     QTextStream out(stdout), err(stderr);
     for (const QString &problem : std::as_const(problems))
         err << problem << '\n';
-    return ImportCommand::run(QCoreApplication::arguments(), out, err);
+    return ImportCommand::run(QCoreApplication::arguments(), out, err, userDir);
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--import") == 0)
+        if (ImportCommand::requested(argv[i]))
             return runImport(argc, argv);
     }
     Q_INIT_RESOURCE(app);

@@ -30,9 +30,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// The second best move, 1.Rd6, leaves about +2: the sacrifice is the only answer.
 const char *const MateInTwo =
-    "[Event \"mate in two\"]\n[SetUp \"1\"]\n[FEN \"8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1\"]\n\n"
-    "1. Qg4+ {check} Re2 (1... Kc2 2. Qc4#) 2. Qa4# $1 1-0\n";
+    "[Event \"mate in two\"]\n[SetUp \"1\"]\n[FEN \"6rk/6p1/4R2p/p2pP2b/5Q2/2P2PB1/1q4PK/8 w - - 1 1\"]\n\n"
+    "1. Rxh6+ {check} gxh6 (1... Kg7?? 2. Qf6#) 2. Qxh6# $1 1-0\n";
 const char *const TwoMates =
     "[Event \"two mates\"]\n[SetUp \"1\"]\n[FEN \"6k1/5ppp/8/8/8/8/8/RR4K1 w - - 0 1\"]\n\n1. Ra8# 1-0\n";
 } // namespace
@@ -96,8 +97,8 @@ class ImportTest : public QObject {
         QTest::addColumn<bool>("lead");
         QTest::addColumn<QString>("error");
         QTest::newRow("pgn: comments, variations, numbers, NAGs and result left out")
-            << QByteArray(MateInTwo) << int(PuzzleFormat::Pgn) << "8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1"
-            << QStringList{"Qg4+", "Re2", "Qa4#"} << false << "";
+            << QByteArray(MateInTwo) << int(PuzzleFormat::Pgn) << "6rk/6p1/4R2p/p2pP2b/5Q2/2P2PB1/1q4PK/8 w - - 1 1"
+            << QStringList{"Rxh6+", "gxh6", "Qxh6#"} << false << "";
         QTest::newRow("pgn without a position: an opening line")
             << QByteArray("[Event \"?\"]\n\n1. e4 c5 2. Nf3 d6 *\n") << int(PuzzleFormat::Pgn)
             << "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1" << QStringList{"e4", "c5", "Nf3", "d6"}
@@ -190,15 +191,15 @@ class ImportTest : public QObject {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("collection");
         QTest::addColumn<QString>("verdict"); // "accepted" or a piece of the reason
-        QTest::newRow("composed mate in two") << QByteArray(MateInTwo) << "a.pgn"
-                                              << "mates1"
-                                              << "accepted";
-        QTest::newRow("already in the collection") << QByteArray(MateInTwo) << "a.pgn"
-                                                   << "mates2"
-                                                   << "already in";
+        QTest::newRow("a mate in two") << QByteArray(MateInTwo) << "a.pgn"
+                                       << "mates2"
+                                       << "accepted";
+        QTest::newRow("already in the collection (book 3 stays)") << QByteArray(MateInTwo) << "a.pgn"
+                                                                  << "mates1"
+                                                                  << "already in";
         QTest::newRow("two mates in one") << QByteArray(TwoMates) << "a.pgn"
                                           << "mates1"
-                                          << "second answer";
+                                          << "1.Ra8# (mate in 1) is not the only answer: 1.Rb8";
         QTest::newRow("illegal move")
             << QByteArray("[SetUp \"1\"]\n[FEN \"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\"]\n\n1. Rb8# 1-0\n") << "a.pgn"
             << "mates1"
@@ -214,11 +215,16 @@ class ImportTest : public QObject {
             << "a.csv"
             << "mates1"
             << "accepted";
-        QTest::newRow("not winning") << QByteArray("4k3/8/8/8/8/8/8/4K3 w - - bm Kd2;\n") << "a.epd"
-                                     << "WTactic1"
-                                     << "not winning";
+        QTest::newRow("a level ending: every move as good")
+            << QByteArray("4k3/8/8/8/8/8/8/4K3 w - - bm Kd2;\n") << "a.epd"
+            << "WTactic1"
+            << "is not the only answer";
+        QTest::newRow("a move the engine finds weaker")
+            << QByteArray("6k1/5ppp/8/8/8/8/8/R5K1 w - - bm Ra7;\n") << "a.epd"
+            << "WTactic1"
+            << "is not the best move: 1.Ra8# (mate in 1) is stronger";
         QTest::newRow("mate collection, no mate")
-            << QByteArray("8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - bm Qg4+;\n") << "a.epd"
+            << QByteArray("6rk/6p1/4R2p/p2pP2b/5Q2/2P2PB1/1q4PK/8 w - - bm Rxh6+;\n") << "a.epd"
             << "mates1"
             << "does not end in mate";
         QTest::newRow("castling right the board cannot show")
@@ -239,7 +245,7 @@ class ImportTest : public QObject {
                    "[FEN \"k7/1p1rr1pp/pR1p1p2/Q1pq4/P7/8/2P3PP/1R4K1 w - - 0 1\"]\n\n1. Rxa6+ Kb8 2. Ra8# 1-0\n")
             << "a.pgn"
             << "mates1"
-            << "defence is not the strongest";
+            << "1...Kb8 is not the strongest defence";
         QTest::newRow("Black side: a position of its own cannot be shown")
             << QByteArray("PuzzleId,FEN,Moves\nab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8\n")
             << "a.csv"
@@ -265,6 +271,23 @@ class ImportTest : public QObject {
             QVERIFY2(v.accepted, qPrintable(v.reason));
         else
             QVERIFY2(!v.accepted && v.reason.contains(verdict), qPrintable(v.reason));
+    }
+
+    // WAC.055: at this depth the engine's first line is 1.Rf2 (about -1), and the key
+    // 1.Qxg7+ is found only when it is searched on its own (a mate in 4).
+    void keyThatIsNotTheEnginesFirstLine()
+    {
+        if (!haveEngine())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        writeFile(path("wac.epd"),
+                  "r3r1k1/pp1q1pp1/4b1p1/3p2B1/3Q1R2/8/PPP3PP/4R1K1 w - - bm Qxg7+; id \"WAC.055\";\n");
+        ImportRequest request{path("wac.epd"), QStringLiteral("WTactic1"), 2, 12};
+        PuzzleImport import(request);
+        QCOMPARE(import.prepare(), std::nullopt);
+        QSignalSpy done(&import, &PuzzleImport::finished);
+        import.start();
+        QVERIFY(done.count() == 1 || done.wait(120000));
+        QVERIFY2(import.acceptedCount() == 1, qPrintable(import.report()));
     }
 
     // Only the chosen book changes; the backup holds the old records; a second import adds to the backup.
@@ -340,24 +363,33 @@ class ImportTest : public QObject {
         QTest::addColumn<QString>("says");
         const QString mate = QStringLiteral("m.pgn");
         QTest::newRow("accepted, not written without --yes")
-            << QStringList{"--import", mate, "--into", "mates1", "--book", "4", "--depth", "10"} << 0 << false
+            << QStringList{"--import", mate, "--into", "mates2", "--book", "4", "--depth", "10"} << 0 << false
             << "add --yes";
         QTest::newRow("accepted and written")
-            << QStringList{"--import", mate, "--into", "mates1", "--book", "all", "--depth", "10", "--yes"} << 0 << true
-            << "Written to mates1.txt (book 1)";
-        QTest::newRow("none accepted") << QStringList{"--import", "two.pgn", "--into", "mates1", "--book",
+            << QStringList{"--import", mate, "--into", "mates2", "--book", "all", "--depth", "10", "--yes"} << 0 << true
+            << "Written to mates2.txt: 1 puzzles in book.puzzle 1.1";
+        QTest::newRow("none accepted") << QStringList{"--import", "two.pgn", "--into", "mates2", "--book",
                                                       "1",        "--depth", "10",     "--yes"}
                                        << 1 << false << "0 of 1";
         QTest::newRow("no such collection")
             << QStringList{"--import", mate, "--into", "mates9", "--book", "1"} << 2 << false << "no collection";
         QTest::newRow("book out of range")
-            << QStringList{"--import", mate, "--into", "mates1", "--book", "6"} << 2 << false << "1 to 5";
-        QTest::newRow("missing --book") << QStringList{"--import", mate, "--into", "mates1"} << 2 << false
+            << QStringList{"--import", mate, "--into", "mates2", "--book", "6"} << 2 << false << "1 to 5";
+        QTest::newRow("missing --book") << QStringList{"--import", mate, "--into", "mates2"} << 2 << false
                                         << "all needed";
-        QTest::newRow("unreadable file") << QStringList{"--import", "nothing.pgn", "--into", "mates1", "--book", "1"}
+        QTest::newRow("unreadable file") << QStringList{"--import", "nothing.pgn", "--into", "mates2", "--book", "1"}
                                          << 2 << false << "no such file";
+        QTest::newRow("a folder") << QStringList{"--import", "sub", "--into", "mates2", "--book", "1"} << 2 << false
+                                  << "sub\": it is a folder";
+        QTest::newRow("collection in another case, names listed when unknown")
+            << QStringList{"--import", mate, "--into", "Mates9", "--book", "1"} << 2 << false
+            << "The collections are: mates1, mates2";
+        QTest::newRow("--help prints the whole usage") << QStringList{"--help"} << 0 << false << "--undo-import NAME";
+        QTest::newRow("bad time limit") << QStringList{"--import", mate, "--into",       "mates2",
+                                                       "--book",   "1",  "--time-limit", "soon"}
+                                        << 2 << false << "--time-limit needs seconds";
         QTest::newRow("not a puzzle file")
-            << QStringList{"--import", "plain.txt", "--into", "mates1", "--book", "1"} << 2 << false << "not a PGN";
+            << QStringList{"--import", "plain.txt", "--into", "mates2", "--book", "1"} << 2 << false << "not a PGN";
     }
     void commandLine()
     {
@@ -370,13 +402,14 @@ class ImportTest : public QObject {
         writeFile(path("m.pgn"), MateInTwo);
         writeFile(path("two.pgn"), TwoMates);
         writeFile(path("plain.txt"), "hello\n");
-        const QByteArray before = readAll(path("mates1.txt"));
+        QDir(m_dir.path()).mkpath("sub");
+        const QByteArray before = readAll(path("mates2.txt"));
         QString outText, errText;
         QTextStream out(&outText), err(&errText);
-        const int code = ImportCommand::run(QStringList{"brennolix"} + arguments, out, err);
+        const int code = ImportCommand::run(QStringList{"brennolix"} + arguments, out, err, m_dir.path());
         QVERIFY2(code == exitCode, qPrintable(outText + errText));
         QVERIFY2((outText + errText).contains(says, Qt::CaseInsensitive), qPrintable(outText + errText));
-        QCOMPARE(readAll(path("mates1.txt")) != before, written);
+        QCOMPARE(readAll(path("mates2.txt")) != before, written);
     }
 
     // The program killed while it proves: the collection is whole and unchanged.

@@ -15,8 +15,9 @@
 #include <QtTest>
 
 namespace {
-const char *const Puzzles = "[FEN \"8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1\"]\n\n1. Qg4+ Re2 2. Qa4# 1-0\n\n"
-                            "[FEN \"6k1/5ppp/8/8/8/8/8/RR4K1 w - - 0 1\"]\n\n1. Ra8# 1-0\n";
+const char *const Puzzles =
+    "[FEN \"6rk/6p1/4R2p/p2pP2b/5Q2/2P2PB1/1q4PK/8 w - - 1 1\"]\n\n1. Rxh6+ gxh6 2. Qxh6# 1-0\n\n"
+    "[FEN \"6k1/5ppp/8/8/8/8/8/RR4K1 w - - 0 1\"]\n\n1. Ra8# 1-0\n";
 
 QByteArray readAll(const QString &path)
 {
@@ -77,7 +78,7 @@ class ImportDialogTest : public QObject {
         ImportDialog dialog(QStringLiteral("mates1"));
         dialog.show();
         dialog.findChild<QLineEdit *>("txtImportFile")->setText(m_dir.filePath("p.pgn"));
-        dialog.findChild<QComboBox *>("cboImportBook")->setCurrentIndex(4); // book 5
+        dialog.findChild<QComboBox *>("cboImportBook")->setCurrentIndex(2); // book 3, where the mate in two stands
         dialog.findChild<QSpinBox *>("txtImportDepth")->setValue(10);
         bool asked = false;
         answerNextQuestion(yes ? QMessageBox::Yes : QMessageBox::No, &asked);
@@ -85,7 +86,7 @@ class ImportDialogTest : public QObject {
         auto *report = dialog.findChild<QPlainTextEdit *>("txtImportReport");
         QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains(yes ? "Written to" : "Nothing was written"), 60000);
         QVERIFY(asked);
-        QVERIFY(report->toPlainText().contains("refused: move 1 (Ra8#): a second answer"));
+        QVERIFY(report->toPlainText().contains("refused: 1.Ra8# (mate in 1) is not the only answer"));
         if (yes) {
             QCOMPARE(dialog.writtenCollection(), QStringLiteral("mates1"));
             QVERIFY(readAll(m_dir.filePath("mates1.txt")) != before);

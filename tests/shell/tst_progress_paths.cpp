@@ -451,8 +451,8 @@ class TestProgressPaths : public QObject {
         QTemporaryDir dir;
         const QString mates1 = dir.filePath("mates1.txt");
         PlayWindow::writeFile(mates1, Lines::collection());
-        PlayWindow::writeFile(dir.filePath("p.pgn"), "[FEN \"8/4r3/8/8/7Q/3N4/3p4/1K1k4 w - - 0 1\"]\n\n"
-                                                     "1. Qg4+ Re2 2. Qa4# 1-0\n");
+        PlayWindow::writeFile(dir.filePath("p.pgn"), "[FEN \"6rk/6p1/4R2p/p2pP2b/5Q2/2P2PB1/1q4PK/8 w - - 1 1\"]\n\n"
+                                                     "1. Rxh6+ gxh6 2. Qxh6# 1-0\n");
         PlayWindow w(dir.path());
         setWritable(mates1, false);
         w.missPress(); // book 1 puzzle 1
