@@ -111,6 +111,6 @@ function bookMedians(puzzles) {
 
 // The lines the build is waiting for, for the prover to search first.
 function writeQueue(lines) {
-  const text = ['# Written by build.mjs: lines that ship once their deep proof is complete. One per line: start FEN|uci moves.', ...lines.map((p) => `${p.fen}|${p.moves.join(' ')}`)];
+  const text = ['# Written by build.mjs: lines that ship once their deep proof is complete. One per line: start FEN|uci moves|win or draw.', ...lines.map((p) => `${p.fen}|${p.moves.join(' ')}|${p.mode === 'draw' ? 'draw' : 'win'}`)];
   fs.writeFileSync(path.join(TOOL_DIR, 'deep-queue.txt'), text.join('\n') + '\n');
 }

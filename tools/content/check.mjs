@@ -22,6 +22,10 @@ import {
   parseMoveField,
 } from './lib/record.mjs';
 import { placementToFen, replayEntries } from './lib/replay.mjs';
+import { ProofCache, SHIPPED_ENGINE } from './lib/proofs.mjs';
+import { PROOF_DEPTH, judgeDeep, userTurns } from './lib/deep.mjs';
+import { scoreValue } from './lib/engine.mjs';
+import { WIN_CP } from './lib/lines.mjs';
 import { PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, siblingConflict, userAnswers } from './lib/rules.mjs';
 
 export { parseMoveField };
@@ -88,7 +92,7 @@ export function checkRecord(line, entry) {
       replay.move({ from: m.from, to: m.to, promotion: m.promotion ? 'q' : undefined });
     }
   }
-  return { book, puzzle, asked, moves: ucis, facts };
+  return { book, puzzle, asked, moves: ucis, facts, fen };
 }
 
 // Checks the whole text of one collection file; returns a list of error messages (empty when sound).
@@ -113,9 +117,9 @@ export function checkCollectionText(entry, text, records = []) {
       return;
     }
     try {
-      const { book, puzzle, asked, moves, facts } = checkRecord(line, entry);
+      const { book, puzzle, asked, moves, facts, fen } = checkRecord(line, entry);
       const key = `${book}/${puzzle}`;
-      records.push({ label: `${entry.name} ${key}`, moves, facts });
+      records.push({ label: `${entry.name} ${key}`, fen, moves, facts });
       if (seen.has(key)) errors.push(`${where}: book ${book} puzzle ${puzzle} repeats record ${seen.get(key)}`);
       seen.set(key, i + 1);
       if (!byBook.has(book)) byBook.set(book, []);
@@ -174,7 +178,29 @@ export function checkAcrossCollections(recordsByName) {
   return errors;
 }
 
-export function checkFolder(dir) {
+// Every user move of an engine-proven collection must be proven the only answer by a search at depth 24 or
+// more held in the proof cache (lib/only-answer.mjs). A record does not say whether an ending is a draw
+// study: a move the search does not see winning is judged by the draw study's rule, and only in an ending.
+export function checkProofs(recordsByName, proofs, minDepth = PROOF_DEPTH) {
+  const errors = new Map();
+  for (const entry of CATALOGUE.filter((c) => c.kind === 'engine')) {
+    const drawAllowed = entry.name.startsWith('endings');
+    for (const r of recordsByName.get(entry.name) ?? []) {
+      for (const turn of userTurns(r.fen, r.moves)) {
+        const held = proofs.deepestAtLeast(turn.fen, minDepth);
+        const draw = drawAllowed && held && scoreValue(held.result.lines[0]) < WIN_CP;
+        const fault = !held ? `no search at depth ${minDepth}+ in the proof cache` : judgeDeep(held.result, turn, draw ? 'draw' : 'win');
+        if (!fault) continue;
+        if (!errors.has(entry.name)) errors.set(entry.name, []);
+        errors.get(entry.name).push(`${r.label}: user move ${turn.move}: ${fault}`);
+        break;
+      }
+    }
+  }
+  return errors;
+}
+
+export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE)) {
   let failed = 0;
   let records = 0;
   const results = [];
@@ -195,8 +221,9 @@ export function checkFolder(dir) {
     results.push({ entry, errors, count });
   }
   const across = checkAcrossCollections(recordsByName);
+  const proven = checkProofs(recordsByName, proofs);
   for (const { entry, errors: own, count } of results) {
-    const errors = [...own, ...(across.get(entry.name) ?? [])];
+    const errors = [...own, ...(across.get(entry.name) ?? []), ...(proven.get(entry.name) ?? [])];
     records += count;
     if (errors.length) {
       failed++;

@@ -141,6 +141,13 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
         tally.add(v.rule.replace(/^depth \d+/, `depth ${PROOF_DEPTH}+`));
         continue;
       }
+      // A line ships only once every user move has its deep proof: until then it waits for the prover.
+      if (v?.state === 'pending') {
+        deep.pending++;
+        waiting.push(p);
+        tally.add('waits for its deep proof');
+        continue;
+      }
       const conflict = register.admit(facts, label);
       if (conflict) {
         tally.add(conflict.rule);

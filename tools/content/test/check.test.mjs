@@ -1,7 +1,11 @@
 // The checker must catch each kind of broken record; a sound record must pass.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { checkAcrossCollections, checkCollectionText } from '../check.mjs';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { checkAcrossCollections, checkCollectionText, checkProofs } from '../check.mjs';
+import { ProofCache, SHIPPED_ENGINE } from '../lib/proofs.mjs';
 import { CATALOGUE, MIN_PUZZLES, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
 import { placementOf, playUci } from '../lib/collection.mjs';
 
@@ -96,5 +100,37 @@ test('rules across collections', async (t) => {
       if (expected === null) assert.equal(errors.size, 0, JSON.stringify([...errors]));
       else assert.ok((errors.get(expected[0]) ?? []).some((e) => e.includes(expected[1])), `expected "${expected[1]}" in ${JSON.stringify([...errors])}`);
     });
+  }
+});
+
+// Every user move of an engine-proven file needs a depth-24 search in the proof cache that makes it the
+// only answer; a draw study's move is judged by the draw rule, and only in an ending.
+const KEY = '6k1/4Rppp/8/8/8/8/5PPP/6K1 w - -';
+const proofCases = [
+  ['only mate in one', 'WTactic1', [`24 ${KEY} e7e8 mate:1 - e7e6 cp:50`], null],
+  ['a second mate in one', 'WTactic1', [`24 ${KEY} e7e8 mate:1 - e7d7 mate:1`], 'second move also mates'],
+  ['a second move that wins as well', 'Combinations', [`24 ${KEY} e7e8 cp:900 - e7d7 cp:400`], 'second move also wins'],
+  ['another move first', 'WTactic1', [`24 ${KEY} e7d7 mate:1 - e7e8 mate:1`], 'another move is best'],
+  ['searched at depth 18 only', 'WTactic1', [`18 ${KEY} e7e8 mate:1 - e7e6 cp:50`], 'no search at depth 24+'],
+  ['not searched', 'WTactic1', [], 'no search at depth 24+'],
+  ['an ending that holds the draw alone', 'endings1', [`24 ${KEY} e7e8 cp:0 - e7d7 cp:-400`], null],
+  ['a tactic that only draws', 'WTactic1', [`24 ${KEY} e7e8 cp:0 - e7d7 cp:-400`], 'does not win'],
+];
+
+test('only answers from the proof cache', async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'proofs-'));
+  try {
+    for (const [label, name, proofLines, expected] of proofCases) {
+      await t.test(label, () => {
+        const file = path.join(dir, `${name}-${proofCases.findIndex((c) => c[0] === label)}.txt`);
+        fs.writeFileSync(file, proofLines.map((l) => `${SHIPPED_ENGINE} ${l} 100\n`).join(''));
+        const records = new Map([[name, [{ label: `${name} 1/1`, fen: BACK_RANK, moves: ['e7e8'] }]]]);
+        const errors = checkProofs(records, new ProofCache(SHIPPED_ENGINE, file)).get(name) ?? [];
+        if (expected === null) assert.deepEqual(errors, []);
+        else assert.ok(errors.some((e) => e.includes(expected)), `expected "${expected}" in ${JSON.stringify(errors)}`);
+      });
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
   }
 });
