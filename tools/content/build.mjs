@@ -63,7 +63,7 @@ try {
     }
   }
   const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
-  for (const name of Object.values(SPARES)) if (fs.existsSync(selectedFile(name))) selected.set(name, readSelected(name));
+  for (const name of Object.values(SPARES).flat()) if (fs.existsSync(selectedFile(name))) selected.set(name, readSelected(name));
   const curated = curate(selected, pool.proofs, { nameOpening: openingNamer(), openingLikelihood: lineLikelihood });
   writeQueue(curated.waiting);
   for (const { name } of CATALOGUE) {
@@ -111,6 +111,6 @@ function bookMedians(puzzles) {
 
 // The lines the build is waiting for, for the prover to search first.
 function writeQueue(lines) {
-  const text = ['# Written by build.mjs: lines that ship once their deep proof is complete. One per line: start FEN|uci moves|win or draw.', ...lines.map((p) => `${p.fen}|${p.moves.join(' ')}|${p.mode === 'draw' ? 'draw' : 'win'}`)];
+  const text = ['# Written by build.mjs: lines that ship once their deep proof is complete. One per line: start FEN|uci moves|win or draw.', ...new Set(lines.map((p) => `${p.fen}|${p.moves.join(' ')}|${p.mode === 'draw' ? 'draw' : 'win'}`))];
   fs.writeFileSync(path.join(TOOL_DIR, 'deep-queue.txt'), text.join('\n') + '\n');
 }

@@ -22,6 +22,7 @@ import {
   parseMoveField,
 } from './lib/record.mjs';
 import { placementToFen, replayEntries } from './lib/replay.mjs';
+import { forcedMateLeft } from './lib/finish.mjs';
 import { ProofCache, SHIPPED_ENGINE } from './lib/proofs.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './lib/deep.mjs';
 import { scoreValue } from './lib/engine.mjs';
@@ -36,6 +37,8 @@ function parseNumberField(text, label) {
   if (!/^[1-9][0-9]* *$/.test(text)) throw new Error(`${label} field ${JSON.stringify(text)} is not a left-aligned number`);
   return Number(text.trim());
 }
+
+const ucisOf = (moves) => moves.map((m) => m.from + m.to + (m.promotion ? 'q' : ''));
 
 function positionKey(chess) {
   return chess.fen().split(' ').slice(0, 4).join(' ');
@@ -78,8 +81,9 @@ export function checkRecord(line, entry) {
   const { chess, moves, lastMover } = replayEntries(fen, entries, user);
   if (lastMover !== user) throw new Error("line does not end with a move of the user's");
   if (entry.kind === 'mates' && !chess.isCheckmate()) throw new Error('line does not end in mate');
+  if (entry.kind === 'engine' && forcedMateLeft(fen, ucisOf(moves))) throw new Error('the line stops one move before a forced mate');
 
-  const ucis = moves.map((m) => m.from + m.to + (m.promotion ? 'q' : ''));
+  const ucis = ucisOf(moves);
   const facts = lineFacts(fen, ucis);
   if (facts.repeated) throw new Error('the line repeats a position');
   const asked = [];

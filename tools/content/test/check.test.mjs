@@ -51,6 +51,8 @@ const cases = [
   ['Najdorf 2 line without 6.Bg5', 'Najdorf2', [najdorf], 'does not begin'],
   ['Najdorf 1 line with 6.Bg5', 'Najdorf1', [record(START, [...NAJDORF, 'c1g5', 'e7e6'], 'b')], 'belongs to a sibling book'],
   ["King's Indian line without 3...Bg7", 'kingsIndian1', [record(START, ['d2d4', 'g8f6', 'c2c4', 'g7g6', 'b1c3', 'd7d5'], 'b')], 'does not begin'],
+  ['tactic that stops one move before a forced mate', 'WTactic1', [record('k7/8/1K6/8/8/8/8/7R w - - 0 1', ['h1h7'])], 'stops one move before a forced mate'],
+  ['tactic played out to the mate', 'WTactic1', [record('k7/8/1K6/8/8/8/8/7R w - - 0 1', ['h1h7', 'a8b8', 'h7h8'])], null],
   ['French line that is no French', 'French', [record(START, ['e2e4', 'c7c6', 'd2d4'])], 'does not begin'],
   ['line that repeats a position', 'endings1', [record('7k/8/8/8/8/8/8/R6K w - - 0 1', ['a1a2', 'h8g8', 'a2a1', 'g8h8', 'a1a2'])], 'repeats a position'],
 ];

@@ -78,6 +78,14 @@ test('spare lines take the place of lines the rules set aside; an engine-game li
   assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'repeats a position': 1, 'takes a piece left hanging': 1 });
 });
 
+test('a line one move short of a forced mate is played out, or set aside where two moves mate', () => {
+  const short = line('win', ROOK_LADDER.fen, 'h1h7');
+  const twoMates = line('win', 'k7/8/1K6/8/8/8/8/6RR w - - 0 1', 'h1h7');
+  const out = run({ Combinations: [short, twoMates] }, proofsOf(onlyAnswers(ROOK_LADDER)));
+  assert.deepEqual(out.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+  assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'stops before a mate with two finishing moves': 1 });
+});
+
 test('sibling opening books: one repertoire, and each book the opening it is named after', () => {
   const najdorf = 'e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6';
   const bg5 = najdorf + ' c1g5 e7e6 f2f4';
@@ -98,8 +106,10 @@ test('combinations: the whole source solution replaces a line cut short once it 
   const cut = { ...ROOK_LADDER, moves: ['h1h7'], solution: ['h1h7', 'a8b8', 'h7h8'] };
   const turns = userTurns(cut.fen, cut.solution);
   const pending = run({ Combinations: [cut] }, proofsOf(onlyAnswers(cut)));
-  assert.deepEqual(pending.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7']);
-  assert.deepEqual(pending.waiting.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+  // The cut line stops one move before the mate, so it is played out as well: nothing ships until the
+  // whole line is proven.
+  assert.deepEqual(pending.get('Combinations').puzzles, []);
+  assert.deepEqual([...new Set(pending.waiting.map((p) => p.moves.join(' ')))], ['h1h7 a8b8 h7h8']);
 
   const win = (move, second) => [{ depth: 24, cp: null, mate: 2, pv: [move] }, { depth: 24, cp: 0, mate: null, pv: [second] }];
   const proven = run({ Combinations: [cut] }, proofsOf([[turns[0].fen, win('h1h7', 'h1h2')], [turns[1].fen, [{ depth: 24, cp: null, mate: 1, pv: ['h7h8'] }, { depth: 24, cp: 500, mate: null, pv: ['h7g7'] }]]]));
