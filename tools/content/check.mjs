@@ -23,6 +23,8 @@ import {
 } from './lib/record.mjs';
 import { placementToFen, replayEntries } from './lib/replay.mjs';
 import { forcedMateLeft } from './lib/finish.mjs';
+import { CostCache } from './lib/cost.mjs';
+import { median } from './lib/difficulty.mjs';
 import { ProofCache, SHIPPED_ENGINE } from './lib/proofs.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './lib/deep.mjs';
 import { scoreValue } from './lib/engine.mjs';
@@ -204,7 +206,45 @@ export function checkProofs(recordsByName, proofs, minDepth = PROOF_DEPTH) {
   return errors;
 }
 
-export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE)) {
+// Difficulty rises by the measured cost (lib/cost.mjs, costs.txt): every user move of a puzzle collection
+// has its cost, each file goes from the cheapest puzzle to the dearest, and the medians rise from one
+// sibling collection to the next. Mates 2 (composed two-movers, whose quiet keys cost the engine more) and
+// Mates 3 (half of them game mates) are not compared: each rises above Mates 1 and below Masters 1.
+export const RISING = [
+  ['mates1', 'mates2'],
+  ['mates1', 'mates3'],
+  ['mates2', 'masters1'],
+  ['mates3', 'masters1'],
+  ['endings1', 'endings2'],
+  ['endings2', 'endings3'],
+  ['WTactic1', 'WTactic2'],
+];
+
+export function checkOrder(recordsByName, costs) {
+  const errors = new Map();
+  const charge = (name, message) => {
+    if (!errors.has(name)) errors.set(name, []);
+    errors.get(name).push(message);
+  };
+  const medians = new Map();
+  for (const entry of CATALOGUE.filter((c) => c.kind !== 'opening')) {
+    const values = [];
+    for (const r of recordsByName.get(entry.name) ?? []) {
+      const cost = costs.lineCost(r);
+      if (cost === null) charge(entry.name, `${r.label}: no measured cost in costs.txt`);
+      else if (values.length && cost < values.at(-1)) charge(entry.name, `${r.label}: cost ${cost} after a puzzle of ${values.at(-1)}`);
+      if (cost !== null) values.push(cost);
+    }
+    medians.set(entry.name, median(values));
+  }
+  for (const [lower, higher] of RISING) {
+    const [a, b] = [medians.get(lower), medians.get(higher)];
+    if (a != null && b != null && !(a < b)) charge(higher, `median cost ${b} not above ${lower}'s ${a}`);
+  }
+  return errors;
+}
+
+export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE), costs = new CostCache()) {
   let failed = 0;
   let records = 0;
   const results = [];
@@ -226,8 +266,9 @@ export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE)) {
   }
   const across = checkAcrossCollections(recordsByName);
   const proven = checkProofs(recordsByName, proofs);
+  const ordered = checkOrder(recordsByName, costs);
   for (const { entry, errors: own, count } of results) {
-    const errors = [...own, ...(across.get(entry.name) ?? []), ...(proven.get(entry.name) ?? [])];
+    const errors = [...own, ...(across.get(entry.name) ?? []), ...(proven.get(entry.name) ?? []), ...(ordered.get(entry.name) ?? [])];
     records += count;
     if (errors.length) {
       failed++;

@@ -22,9 +22,10 @@ export const POOLS = [
 export const SPARES = { masters1: ['spares-masters1'], endings1: ['spares-endings'], Combinations: ['spares-Combinations'], WTactic1: ['spares-tactics', 'spares-tactics-mates'] };
 
 // Openings go from the main lines to the sidelines (the most likely to be met first, when a measure of that is
-// given; else the shorter first); every other collection by its difficulty score.
-function difficultyOf(entry, p, likelihood) {
-  if (entry.kind !== 'opening') return [difficultyScore(p.fen, p.moves)];
+// given; else the shorter first); every other collection by its measured cost (lib/cost.mjs) where it is
+// known, else by the difficulty score.
+function difficultyOf(entry, p, likelihood, costOf) {
+  if (entry.kind !== 'opening') return [costOf?.(p) ?? difficultyScore(p.fen, p.moves)];
   return likelihood ? [-likelihood(p.moves, entry.side), p.moves.length] : [p.moves.length];
 }
 
@@ -49,7 +50,7 @@ export function deepVerdict(p, proofs, { drawAllowed = true, minDepth = PROOF_DE
 // selected: name -> lines (readSelected). Returns name -> { puzzles, tally, deep, pool }, and .waiting.
 // nameOpening, when given, names each opening line after the deepest named position it reaches;
 // openingLikelihood(moves, side), when given, orders each opening collection main lines first.
-export function curate(selected, proofs, { nameOpening = null, openingLikelihood = null } = {}) {
+export function curate(selected, proofs, { nameOpening = null, openingLikelihood = null, costOf = null } = {}) {
   const register = new PuzzleRegister();
   const out = new Map();
   const waiting = []; // lines that need their deep proof before they can ship
@@ -67,7 +68,7 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
     const capacity = names.length * FULL_COUNT;
     lines.forEach((p, order) => {
       p.order = order;
-      p.difficulty = difficultyOf(entry, p, openingLikelihood);
+      p.difficulty = difficultyOf(entry, p, openingLikelihood, costOf);
     });
     const kept = [];
     for (const p of lines) {
@@ -116,7 +117,7 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
             deep.cutShort++;
           } else {
             p.moves = full;
-            p.difficulty = difficultyOf(entry, p, openingLikelihood);
+            p.difficulty = difficultyOf(entry, p, openingLikelihood, costOf);
             deep.completed++;
           }
         }
@@ -131,7 +132,7 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
         }
         if (out.length !== p.moves.length) {
           p.moves = out;
-          p.difficulty = difficultyOf(entry, p, openingLikelihood);
+          p.difficulty = difficultyOf(entry, p, openingLikelihood, costOf);
           deep.playedOut = (deep.playedOut ?? 0) + 1;
         }
       }

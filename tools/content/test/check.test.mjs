@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { checkAcrossCollections, checkCollectionText, checkProofs } from '../check.mjs';
+import { checkAcrossCollections, checkCollectionText, checkOrder, checkProofs } from '../check.mjs';
 import { ProofCache, SHIPPED_ENGINE } from '../lib/proofs.mjs';
 import { CATALOGUE, MIN_PUZZLES, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
 import { placementOf, playUci } from '../lib/collection.mjs';
@@ -134,5 +134,24 @@ test('only answers from the proof cache', async (t) => {
     }
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// Each puzzle file goes from the cheapest puzzle to the dearest, and sibling collections rise on the median.
+test('order by the measured cost', async (t) => {
+  const recs = (name, costs) => costs.map((c, i) => ({ label: `${name} 1/${i + 1}`, cost: c }));
+  const costs = { lineCost: (r) => r.cost };
+  const cases = [
+    ['rising files and medians', [['mates1', [1, 2]], ['mates2', [3, 4]]], null],
+    ['a cheaper puzzle after a dearer one', [['mates1', [5, 2]]], ['mates1', 'cost 2 after a puzzle of 5']],
+    ['a puzzle never measured', [['WTactic1', [1, null]]], ['WTactic1', 'no measured cost']],
+    ['a sibling collection easier than the one before', [['endings1', [10, 20]], ['endings2', [1, 2]]], ['endings2', "not above endings1's 15"]],
+  ];
+  for (const [label, files, expected] of cases) {
+    await t.test(label, () => {
+      const errors = checkOrder(new Map(files.map(([n, c]) => [n, recs(n, c)])), costs);
+      if (expected === null) assert.equal(errors.size, 0, JSON.stringify([...errors]));
+      else assert.ok((errors.get(expected[0]) ?? []).some((e) => e.includes(expected[1])), `expected "${expected[1]}" in ${JSON.stringify([...errors])}`);
+    });
   }
 });
