@@ -21,6 +21,7 @@ import { PROOF_DEPTH } from './lib/deep.mjs';
 import { median } from './lib/difficulty.mjs';
 import { numberRecords } from './lib/record.mjs';
 import { compareDifficulty } from './lib/collection.mjs';
+import { CostCache, spearman } from './lib/cost.mjs';
 
 const started = Date.now();
 const args = process.argv.slice(2);
@@ -63,8 +64,19 @@ try {
     }
   }
   const selected = new Map(CATALOGUE.map((c) => [c.name, readSelected(c.name)]));
-  for (const name of Object.values(SPARES)) if (fs.existsSync(selectedFile(name))) selected.set(name, readSelected(name));
-  const curated = curate(selected, pool.proofs, { nameOpening: openingNamer(), openingLikelihood: lineLikelihood });
+  for (const name of Object.values(SPARES).flat()) if (fs.existsSync(selectedFile(name))) selected.set(name, readSelected(name));
+  // Every puzzle is ordered by its measured cost: the lines that ship without one are measured first (a
+  // build from the caches measures nothing), and the collections curated again with it.
+  const costs = new CostCache();
+  const options = { nameOpening: openingNamer(), openingLikelihood: lineLikelihood, costOf: (p) => costs.lineCost(p) };
+  let curated = curate(selected, pool.proofs, options);
+  const unmeasured = CATALOGUE.filter((c) => c.kind !== 'opening').flatMap((c) => curated.get(c.name).puzzles.filter((p) => costs.lineCost(p) === null));
+  if (unmeasured.length) {
+    const t = Date.now();
+    const n = await costs.measure(unmeasured, pool);
+    console.log(`costs: ${n} searches for ${unmeasured.length} lines in ${((Date.now() - t) / 1000).toFixed(1)} s`);
+    curated = curate(selected, pool.proofs, options);
+  }
   writeQueue(curated.waiting);
   for (const { name } of CATALOGUE) {
     const { puzzles, tally, deep, pool: poolName } = curated.get(name);
@@ -106,11 +118,17 @@ function bookMedians(puzzles) {
   const sorted = [...puzzles].sort((a, b) => compareDifficulty(a.difficulty, b.difficulty) || a.order - b.order);
   const books = new Map();
   for (const r of numberRecords(sorted)) books.set(r.book, [...(books.get(r.book) ?? []), r.difficulty[0]]);
-  return { median: median(sorted.map((p) => p.difficulty[0])), books: [...books.values()].map(median) };
+  const records = numberRecords(sorted);
+  return {
+    median: median(sorted.map((p) => p.difficulty[0])),
+    books: [...books.values()].map(median),
+    // How closely the book number follows the cost, over the puzzles.
+    spearman: spearman(records.map((r) => r.book), records.map((r) => r.difficulty[0])),
+  };
 }
 
 // The lines the build is waiting for, for the prover to search first.
 function writeQueue(lines) {
-  const text = ['# Written by build.mjs: lines that ship once their deep proof is complete. One per line: start FEN|uci moves.', ...lines.map((p) => `${p.fen}|${p.moves.join(' ')}`)];
+  const text = ['# Written by build.mjs: lines that ship once their deep proof is complete. One per line: start FEN|uci moves|win or draw.', ...new Set(lines.map((p) => `${p.fen}|${p.moves.join(' ')}|${p.mode === 'draw' ? 'draw' : 'win'}`))];
   fs.writeFileSync(path.join(TOOL_DIR, 'deep-queue.txt'), text.join('\n') + '\n');
 }

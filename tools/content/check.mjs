@@ -22,6 +22,13 @@ import {
   parseMoveField,
 } from './lib/record.mjs';
 import { placementToFen, replayEntries } from './lib/replay.mjs';
+import { forcedMateLeft } from './lib/finish.mjs';
+import { CostCache } from './lib/cost.mjs';
+import { median } from './lib/difficulty.mjs';
+import { ProofCache, SHIPPED_ENGINE } from './lib/proofs.mjs';
+import { PROOF_DEPTH, judgeDeep, userTurns } from './lib/deep.mjs';
+import { scoreValue } from './lib/engine.mjs';
+import { WIN_CP } from './lib/lines.mjs';
 import { PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, siblingConflict, userAnswers } from './lib/rules.mjs';
 
 export { parseMoveField };
@@ -32,6 +39,8 @@ function parseNumberField(text, label) {
   if (!/^[1-9][0-9]* *$/.test(text)) throw new Error(`${label} field ${JSON.stringify(text)} is not a left-aligned number`);
   return Number(text.trim());
 }
+
+const ucisOf = (moves) => moves.map((m) => m.from + m.to + (m.promotion ? 'q' : ''));
 
 function positionKey(chess) {
   return chess.fen().split(' ').slice(0, 4).join(' ');
@@ -74,8 +83,9 @@ export function checkRecord(line, entry) {
   const { chess, moves, lastMover } = replayEntries(fen, entries, user);
   if (lastMover !== user) throw new Error("line does not end with a move of the user's");
   if (entry.kind === 'mates' && !chess.isCheckmate()) throw new Error('line does not end in mate');
+  if (entry.kind === 'engine' && forcedMateLeft(fen, ucisOf(moves))) throw new Error('the line stops one move before a forced mate');
 
-  const ucis = moves.map((m) => m.from + m.to + (m.promotion ? 'q' : ''));
+  const ucis = ucisOf(moves);
   const facts = lineFacts(fen, ucis);
   if (facts.repeated) throw new Error('the line repeats a position');
   const asked = [];
@@ -88,7 +98,7 @@ export function checkRecord(line, entry) {
       replay.move({ from: m.from, to: m.to, promotion: m.promotion ? 'q' : undefined });
     }
   }
-  return { book, puzzle, asked, moves: ucis, facts };
+  return { book, puzzle, asked, moves: ucis, facts, fen };
 }
 
 // Checks the whole text of one collection file; returns a list of error messages (empty when sound).
@@ -113,9 +123,9 @@ export function checkCollectionText(entry, text, records = []) {
       return;
     }
     try {
-      const { book, puzzle, asked, moves, facts } = checkRecord(line, entry);
+      const { book, puzzle, asked, moves, facts, fen } = checkRecord(line, entry);
       const key = `${book}/${puzzle}`;
-      records.push({ label: `${entry.name} ${key}`, moves, facts });
+      records.push({ label: `${entry.name} ${key}`, fen, moves, facts });
       if (seen.has(key)) errors.push(`${where}: book ${book} puzzle ${puzzle} repeats record ${seen.get(key)}`);
       seen.set(key, i + 1);
       if (!byBook.has(book)) byBook.set(book, []);
@@ -174,7 +184,67 @@ export function checkAcrossCollections(recordsByName) {
   return errors;
 }
 
-export function checkFolder(dir) {
+// Every user move of an engine-proven collection must be proven the only answer by a search at depth 24 or
+// more held in the proof cache (lib/only-answer.mjs). A record does not say whether an ending is a draw
+// study: a move the search does not see winning is judged by the draw study's rule, and only in an ending.
+export function checkProofs(recordsByName, proofs, minDepth = PROOF_DEPTH) {
+  const errors = new Map();
+  for (const entry of CATALOGUE.filter((c) => c.kind === 'engine')) {
+    const drawAllowed = entry.name.startsWith('endings');
+    for (const r of recordsByName.get(entry.name) ?? []) {
+      for (const turn of userTurns(r.fen, r.moves)) {
+        const held = proofs.deepestAtLeast(turn.fen, minDepth);
+        const draw = drawAllowed && held && scoreValue(held.result.lines[0]) < WIN_CP;
+        const fault = !held ? `no search at depth ${minDepth}+ in the proof cache` : judgeDeep(held.result, turn, draw ? 'draw' : 'win');
+        if (!fault) continue;
+        if (!errors.has(entry.name)) errors.set(entry.name, []);
+        errors.get(entry.name).push(`${r.label}: user move ${turn.move}: ${fault}`);
+        break;
+      }
+    }
+  }
+  return errors;
+}
+
+// Difficulty rises by the measured cost (lib/cost.mjs, costs.txt): every user move of a puzzle collection
+// has its cost, each file goes from the cheapest puzzle to the dearest, and the medians rise from one
+// sibling collection to the next. Mates 2 (composed two-movers, whose quiet keys cost the engine more) and
+// Mates 3 (half of them game mates) are not compared: each rises above Mates 1 and below Masters 1.
+export const RISING = [
+  ['mates1', 'mates2'],
+  ['mates1', 'mates3'],
+  ['mates2', 'masters1'],
+  ['mates3', 'masters1'],
+  ['endings1', 'endings2'],
+  ['endings2', 'endings3'],
+  ['WTactic1', 'WTactic2'],
+];
+
+export function checkOrder(recordsByName, costs) {
+  const errors = new Map();
+  const charge = (name, message) => {
+    if (!errors.has(name)) errors.set(name, []);
+    errors.get(name).push(message);
+  };
+  const medians = new Map();
+  for (const entry of CATALOGUE.filter((c) => c.kind !== 'opening')) {
+    const values = [];
+    for (const r of recordsByName.get(entry.name) ?? []) {
+      const cost = costs.lineCost(r);
+      if (cost === null) charge(entry.name, `${r.label}: no measured cost in costs.txt`);
+      else if (values.length && cost < values.at(-1)) charge(entry.name, `${r.label}: cost ${cost} after a puzzle of ${values.at(-1)}`);
+      if (cost !== null) values.push(cost);
+    }
+    medians.set(entry.name, median(values));
+  }
+  for (const [lower, higher] of RISING) {
+    const [a, b] = [medians.get(lower), medians.get(higher)];
+    if (a != null && b != null && !(a < b)) charge(higher, `median cost ${b} not above ${lower}'s ${a}`);
+  }
+  return errors;
+}
+
+export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE), costs = new CostCache()) {
   let failed = 0;
   let records = 0;
   const results = [];
@@ -195,8 +265,10 @@ export function checkFolder(dir) {
     results.push({ entry, errors, count });
   }
   const across = checkAcrossCollections(recordsByName);
+  const proven = checkProofs(recordsByName, proofs);
+  const ordered = checkOrder(recordsByName, costs);
   for (const { entry, errors: own, count } of results) {
-    const errors = [...own, ...(across.get(entry.name) ?? [])];
+    const errors = [...own, ...(across.get(entry.name) ?? []), ...(proven.get(entry.name) ?? []), ...(ordered.get(entry.name) ?? [])];
     records += count;
     if (errors.length) {
       failed++;

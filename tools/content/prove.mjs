@@ -12,7 +12,9 @@ import path from 'node:path';
 import { CATALOGUE } from './lib/record.mjs';
 import { EnginePool } from './lib/engine.mjs';
 import { readCollection } from './lib/shipped.mjs';
-import { PROOF_DEPTH, userTurns } from './lib/deep.mjs';
+import { PROOF_DEPTH, judgeDeep, userTurns } from './lib/deep.mjs';
+import { scoreValue } from './lib/engine.mjs';
+import { WIN_CP } from './lib/lines.mjs';
 import { OUT_DIR, TOOL_DIR } from './lib/collection.mjs';
 
 const dir = process.argv[2] || OUT_DIR;
@@ -23,48 +25,54 @@ fs.rmSync(STOP_FILE, { force: true });
 const pool = new EnginePool(1);
 
 // Work list: the lines of the queue file first (candidates the build still has to decide on), then
-// every engine-proven line shipped, in catalogue order.
-const todo = [];
-const seen = new Set();
-const add = (fen) => {
-  const key = fen.split(' ').slice(0, 4).join(' ');
-  if (seen.has(key) || pool.proofs.deepestAtLeast(fen, depth)) return;
-  seen.add(key);
-  todo.push(fen);
-};
+// every engine-proven line shipped, in catalogue order. A line's user moves are searched in order, and the
+// rest of a line is skipped once one of its moves fails: the line cannot ship, so its later positions
+// would cost engine time for nothing.
+const lines = [];
 const queue = path.join(TOOL_DIR, 'deep-queue.txt');
 if (fs.existsSync(queue)) {
   for (const line of fs.readFileSync(queue, 'utf8').split('\n')) {
     if (line.startsWith('#')) continue;
-    const [fen, moves] = line.split('|');
-    if (fen && moves) for (const t of userTurns(fen.trim(), moves.trim().split(' '))) add(t.fen);
+    const [fen, moves, mode = 'win'] = line.split('|');
+    if (fen && moves) lines.push({ fen: fen.trim(), moves: moves.trim().split(' '), mode: mode.trim() });
   }
 }
 for (const entry of CATALOGUE.filter((c) => c.kind === 'engine')) {
-  for (const r of readCollection(dir, entry)) for (const t of userTurns(r.fen, r.moves)) add(t.fen);
+  for (const r of readCollection(dir, entry)) lines.push({ fen: r.fen, moves: r.moves, mode: 'shipped' });
 }
 const shard = /^(\d+)\/(\d+)$/.exec(process.env.PROVE_SHARD || '');
-if (shard) {
-  const [k, n] = [Number(shard[1]), Number(shard[2])];
-  const mine = todo.filter((_, i) => i % n === k);
-  todo.length = 0;
-  todo.push(...mine);
-}
-console.log(`${pool.version}: ${todo.length} positions to search at depth ${depth}`);
+const mine = shard ? lines.filter((_, i) => i % Number(shard[2]) === Number(shard[1])) : lines;
+const open = (l) => userTurns(l.fen, l.moves).filter((t) => !pool.proofs.deepestAtLeast(t.fen, depth)).length;
+console.log(`${pool.version}: ${mine.length} lines, ${mine.reduce((a, l) => a + open(l), 0)} positions at most to search at depth ${depth}`);
 const started = Date.now();
 let done = 0;
+const searched = new Set();
+// A shipped line's mode is not stored: a move that does not win is judged as the draw study's.
+const verdict = (held, turn, mode) => {
+  if (mode !== 'shipped') return judgeDeep(held.result, turn, mode);
+  return judgeDeep(held.result, turn, scoreValue(held.result.lines[0]) < WIN_CP ? 'draw' : 'win');
+};
 try {
-  for (const fen of todo) {
-    if (fs.existsSync(STOP_FILE)) {
-      console.log(`stopped by ${STOP_FILE}`);
-      break;
+  outer: for (const l of mine) {
+    for (const turn of userTurns(l.fen, l.moves)) {
+      if (fs.existsSync(STOP_FILE)) {
+        console.log(`stopped by ${STOP_FILE}`);
+        break outer;
+      }
+      const key = turn.fen.split(' ').slice(0, 4).join(' ');
+      let held = pool.proofs.deepestAtLeast(turn.fen, depth);
+      if (!held && !searched.has(key)) {
+        const t = Date.now();
+        const r = await pool.prove(turn.fen, depth);
+        searched.add(key);
+        done++;
+        const [a, b] = r.lines;
+        const score = (x) => (x ? (x.mate !== null ? `#${x.mate}` : x.cp) : '-');
+        console.log(`${done} ${((Date.now() - t) / 1000).toFixed(1)} s  ${key}  ${a.pv[0]} ${score(a)}  ${b ? b.pv[0] + ' ' + score(b) : ''}`);
+        held = pool.proofs.deepestAtLeast(turn.fen, depth);
+      }
+      if (!held || verdict(held, turn, l.mode)) break; // failed (or unsearchable): the rest of the line is moot
     }
-    const t = Date.now();
-    const r = await pool.prove(fen, depth);
-    done++;
-    const [a, b] = r.lines;
-    const score = (l) => (l ? (l.mate !== null ? `#${l.mate}` : l.cp) : '-');
-    console.log(`${done}/${todo.length} ${((Date.now() - t) / 1000).toFixed(1)} s  ${fen.split(' ').slice(0, 4).join(' ')}  ${a.pv[0]} ${score(a)}  ${b ? b.pv[0] + ' ' + score(b) : ''}`);
   }
 } finally {
   pool.close();

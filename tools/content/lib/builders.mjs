@@ -1,10 +1,11 @@
 // One builder per collection: where its puzzles come from and how many of each kind it holds.
 import { Chess } from 'chess.js';
 import { collectMates, composedMates, gameMates, practiceMates, proveMate } from './mates.mjs';
-import { Tally, collect, spread } from './collection.mjs';
+import { Tally, collect, placementKey, spread } from './collection.mjs';
 import { lineDifficulty, proveLine } from './lines.mjs';
 import { SELFPLAY_SEARCH, WEAK_SEARCH, composedStudies, gamePositions, strengthGame, studyPositions } from './positions.mjs';
-import { mirrorUci } from './sources.mjs';
+import { mirrorFen, mirrorUci } from './sources.mjs';
+import { readSelected } from './selected.mjs';
 import { buildOpening } from './openings.mjs';
 import { Rejection } from './solver.mjs';
 import { EngineDied } from './engine.mjs';
@@ -87,14 +88,21 @@ async function proveEngine(cand, pool, { maxUserMoves = 6, minUserMoves = 1 } = 
 
 // The deep proof of a combination's whole solution (or of its line, when the source gives no longer one),
 // as the build will judge it, run at once instead of in the background.
-async function deepChecked(p, pool) {
-  const moves = combinationLine(p);
+async function deepChecked(p, pool, moves = combinationLine(p)) {
   for (const turn of userTurns(p.fen, moves)) {
     const rule = judgeDeep(await pool.prove(turn.fen, PROOF_DEPTH), turn, p.mode === 'draw' ? 'draw' : 'win');
     if (rule) throw new Rejection(`depth ${PROOF_DEPTH}+: ${rule}`, moves.join(' '));
   }
   return p;
 }
+
+// SPARES_SEARCH_UNTIL (a date and time) bounds a spare selection's engine time: candidates not started by
+// then are refused as "out of time", and the lines proven so far are written.
+const SPARES_UNTIL = process.env.SPARES_SEARCH_UNTIL ? Date.parse(process.env.SPARES_SEARCH_UNTIL) : Infinity;
+const inTime = (prove) => async (c) => {
+  if (Date.now() > SPARES_UNTIL) throw new Rejection('out of time');
+  return prove(c);
+};
 
 const shared = new Map();
 // Work shared by several collections (all endings, all tactics) runs once per build.
@@ -247,8 +255,8 @@ Object.assign(BUILDERS, {
   // whole solutions have a second mate somewhere, so each spare gets its deep proof here: every spare
   // selected is one the build can ship.
   async 'spares-Combinations'({ pool, log }) {
-    const prove = async (c) => deepChecked(await proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), pool);
-    const r = await collect(gamePositions(4), prove, 18, { log });
+    const prove = inTime(async (c) => deepChecked(await proveEngine(c, pool, { maxUserMoves: 5, minUserMoves: 2 }), pool));
+    const r = await collect(gamePositions(4), prove, 60, { log });
     return { puzzles: r.accepted, report: { sources: `pychess mate_in_4.pgn games from the start, proven by the engine rule, the whole solution at depth ${PROOF_DEPTH}`, candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
   },
 
@@ -292,6 +300,23 @@ Object.assign(BUILDERS, {
     };
   },
 });
+
+// More tactics for the pool once the only-answer rule set many aside: mating nets from real games,
+// mate_in_3.pgn from the end (the mates in three take theirs from the start), each deep-proven here so that
+// every line selected can ship. Positions another selection already holds are skipped.
+Object.assign(BUILDERS, {
+  async 'spares-tactics-mates'({ pool, log }) {
+    const seen = new Set();
+    for (const name of SELECTED_ELSEWHERE) for (const p of readSelected(name)) seen.add(placementKey(p.fen)).add(placementKey(mirrorFen(p.fen)));
+    const prove = inTime(async (c) => {
+      const p = await proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 });
+      return deepChecked(p, pool, p.moves);
+    });
+    const r = await collect(gamePositions(3).reverse(), prove, 60, { seen, log });
+    return { puzzles: renumber(r.accepted), report: { sources: `pychess mate_in_3.pgn games from the end, each line proven at depth ${PROOF_DEPTH} at selection`, candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
+  },
+});
+const SELECTED_ELSEWHERE = ['mates3', 'WTactic1', 'WTactic2', 'spares-tactics'];
 
 // Opening repertoires, one per group of sibling collections: the moves every line starts with, the side
 // the user plays, the user moves the repertoire is held to, and how the group's lines are shared out.

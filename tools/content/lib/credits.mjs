@@ -128,9 +128,9 @@ export function writeSummary() {
     lines.push(`| ${r.name} | ${r.count} | ${f.linesInCollection} | ${f.userMovesSearched} | ${f.refused} | ${f.traps} | ${f.plies.join('-')} |`);
   }
 
-  lines.push('', '## Difficulty', '', 'Median difficulty score (lib/difficulty.mjs) of each collection and of its five books.', '');
-  lines.push('| Collection | Median | Books 1-5 |', '|---|---|---|');
-  for (const r of reports) if (r.difficulty) lines.push(`| ${r.name} | ${r.difficulty.median} | ${r.difficulty.books.join(', ')} |`);
+  lines.push('', '## Difficulty', '', 'Median measured cost (lib/cost.mjs: Stockfish nodes to settle on the stored move, summed over the user moves) of each collection and of its books, and the rank correlation (Spearman) of the book number with the cost over the puzzles.', '');
+  lines.push('| Collection | Median | Books 1-5 | Spearman |', '|---|---|---|---|');
+  for (const r of reports) if (r.difficulty) lines.push(`| ${r.name} | ${r.difficulty.median} | ${r.difficulty.books.join(', ')} | ${r.difficulty.spearman ?? ''} |`);
   lines.push('');
   fs.writeFileSync(path.join(REPORT_DIR, 'SUMMARY.md'), lines.join('\n'));
 }

@@ -9,6 +9,7 @@ import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
 import { difficultyScore, median } from './difficulty.mjs';
 import { PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, userAnswers } from './rules.mjs';
 import { motifOf, namedMotif } from './motif.mjs';
+import { playedOut } from './finish.mjs';
 
 // Collections cut from one pool of lines, easiest first.
 export const POOLS = [
@@ -17,13 +18,14 @@ export const POOLS = [
 ];
 
 // Spare lines (selected/<spares>.tsv), taken after a collection's or a pool's own lines where the rules
-// set some of those aside; keyed by the first collection of the pool.
-export const SPARES = { masters1: 'spares-masters1', endings1: 'spares-endings', Combinations: 'spares-Combinations', WTactic1: 'spares-tactics' };
+// set some of those aside; keyed by the first collection of the pool, taken in the order listed.
+export const SPARES = { masters1: ['spares-masters1'], endings1: ['spares-endings'], Combinations: ['spares-Combinations'], WTactic1: ['spares-tactics', 'spares-tactics-mates'] };
 
 // Openings go from the main lines to the sidelines (the most likely to be met first, when a measure of that is
-// given; else the shorter first); every other collection by its difficulty score.
-function difficultyOf(entry, p, likelihood) {
-  if (entry.kind !== 'opening') return [difficultyScore(p.fen, p.moves)];
+// given; else the shorter first); every other collection by its measured cost (lib/cost.mjs) where it is
+// known, else by the difficulty score.
+function difficultyOf(entry, p, likelihood, costOf) {
+  if (entry.kind !== 'opening') return [costOf?.(p) ?? difficultyScore(p.fen, p.moves)];
   return likelihood ? [-likelihood(p.moves, entry.side), p.moves.length] : [p.moves.length];
 }
 
@@ -48,7 +50,7 @@ export function deepVerdict(p, proofs, { drawAllowed = true, minDepth = PROOF_DE
 // selected: name -> lines (readSelected). Returns name -> { puzzles, tally, deep, pool }, and .waiting.
 // nameOpening, when given, names each opening line after the deepest named position it reaches;
 // openingLikelihood(moves, side), when given, orders each opening collection main lines first.
-export function curate(selected, proofs, { nameOpening = null, openingLikelihood = null } = {}) {
+export function curate(selected, proofs, { nameOpening = null, openingLikelihood = null, costOf = null } = {}) {
   const register = new PuzzleRegister();
   const out = new Map();
   const waiting = []; // lines that need their deep proof before they can ship
@@ -61,12 +63,12 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
     const tally = new Tally();
     const deep = { proven: 0, pending: 0, failed: 0, positions: 0, provenPositions: 0, cutShort: 0, completed: 0 };
     const times = [];
-    const spares = SPARES[names[0]];
-    const lines = [...names, ...(spares && selected.has(spares) ? [spares] : [])].flatMap((n) => selected.get(n).map((p) => ({ ...p, from: n })));
+    const spares = (SPARES[names[0]] ?? []).filter((n) => selected.has(n));
+    const lines = [...names, ...spares].flatMap((n) => selected.get(n).map((p) => ({ ...p, from: n })));
     const capacity = names.length * FULL_COUNT;
     lines.forEach((p, order) => {
       p.order = order;
-      p.difficulty = difficultyOf(entry, p, openingLikelihood);
+      p.difficulty = difficultyOf(entry, p, openingLikelihood, costOf);
     });
     const kept = [];
     for (const p of lines) {
@@ -115,11 +117,28 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
             deep.cutShort++;
           } else {
             p.moves = full;
-            p.difficulty = difficultyOf(entry, p, openingLikelihood);
+            p.difficulty = difficultyOf(entry, p, openingLikelihood, costOf);
             deep.completed++;
           }
         }
       }
+      // A line that stops where every defence allows mate in one plays the mate out: the source's own
+      // defence where it gives one, else the engine's.
+      {
+        const out = playedOut(p.fen, p.moves, p.solution?.[p.moves.length] ?? engineReply(p, proofs));
+        if (!out) {
+          tally.add('stops before a mate with two finishing moves');
+          continue;
+        }
+        if (out.length !== p.moves.length) {
+          p.moves = out;
+          p.difficulty = difficultyOf(entry, p, openingLikelihood, costOf);
+          deep.playedOut = (deep.playedOut ?? 0) + 1;
+        }
+      }
+      // A line that ends in mate shows a mating attack, whatever its source calls it.
+      const named = namedMotif(p.credit);
+      if (pool?.split === 'tactics' && named && named !== 'mating net' && motifOf(p.fen, p.moves) === 'mating net') p.credit = `${p.credit}; motif: mating net`;
       // Every tactic has a motif: the practice studies name theirs; an engine game's is read from its line.
       if (pool?.split === 'tactics' && !namedMotif(p.credit)) {
         const motif = motifOf(p.fen, p.moves);
@@ -139,6 +158,13 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
       if (v?.state === 'failed') {
         deep.failed++;
         tally.add(v.rule.replace(/^depth \d+/, `depth ${PROOF_DEPTH}+`));
+        continue;
+      }
+      // A line ships only once every user move has its deep proof: until then it waits for the prover.
+      if (v?.state === 'pending') {
+        deep.pending++;
+        waiting.push(p);
+        tally.add('waits for its deep proof');
         continue;
       }
       const conflict = register.admit(facts, label);
@@ -166,6 +192,12 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
   openingSiblings(out);
   out.waiting = waiting;
   return out;
+}
+
+// The engine's answer to the line's last user move, from its deep proof.
+function engineReply(p, proofs) {
+  const last = userTurns(p.fen, p.moves).at(-1);
+  return last ? proofs.deepestAtLeast(last.fen, PROOF_DEPTH)?.result.lines[0].pv[1] ?? null : null;
 }
 
 // The line a combination ships once proven: the source's whole solution where it goes further than the

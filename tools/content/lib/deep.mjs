@@ -1,13 +1,14 @@
 // The deep proof of engine-proven lines: every user move is searched again at PROOF_DEPTH with two lines,
 // in the position the user really faces (every castling right the king and rook squares allow, since a
-// record cannot say otherwise), and judged by the same 150 cp rules as the build.
+// record cannot say otherwise), and judged by the only-answer rule (lib/only-answer.mjs).
 import { Chess } from 'chess.js';
 import { scoreValue } from './engine.mjs';
 import { placementToFen } from './replay.mjs';
-import { GAP_CP, WIN_CP, DRAW_CP } from './lines.mjs';
+import { WIN_CP } from './lines.mjs';
+import { DRAW_HOLD_CP, ONLY_ANSWER_DEPTH, isOnlyAnswer, isOnlyDrawingMove } from './only-answer.mjs';
 import { placementOf } from './collection.mjs';
 
-export const PROOF_DEPTH = 24;
+export const PROOF_DEPTH = ONLY_ANSWER_DEPTH;
 
 // The start position as the program sets it up: the source's placement with every castling right its
 // squares allow.
@@ -38,19 +39,17 @@ export function userTurns(fen, ucis) {
 const sameMove = (a, b) => a.slice(0, 4) === b.slice(0, 4) && (a[4] ?? 'q') === (b[4] ?? 'q');
 
 // Judges one user turn from a two-line search; returns null when the move passes, else the rule it fails.
+// The move must be the engine's first, win (or in a draw study hold), and be the only answer
+// (lib/only-answer.mjs).
 export function judgeDeep(result, turn, mode = 'win') {
   const [best, second] = result.lines;
   if (!best) return 'no engine line';
   if (!sameMove(best.pv[0], turn.move)) return 'another move is best';
   const value = scoreValue(best);
-  if (mode === 'draw' ? value < DRAW_CP : value < WIN_CP) return mode === 'draw' ? 'does not hold' : 'does not win';
+  if (mode === 'draw' ? value < DRAW_HOLD_CP : value < WIN_CP) return mode === 'draw' ? 'does not hold' : 'does not win';
   if (!second) return null;
   if (second.pv[0].slice(0, 4) === best.pv[0].slice(0, 4)) return 'promotion choice';
-  // A line that ends in mate: the stored mate must be the only one within its length plus two.
-  if (turn.endsInMate && best.mate !== null && best.mate > 0) {
-    return second.mate !== null && second.mate > 0 && second.mate <= turn.userMovesLeft + 2 ? 'second mate' : null;
-  }
-  // Otherwise a second move that also mates wins as well.
-  if (second.mate !== null && second.mate > 0) return 'second move also mates';
-  return value - scoreValue(second) < GAP_CP ? 'second move as good' : null;
+  if (mode === 'draw') return isOnlyDrawingMove(best, second) ? null : 'second move holds as well';
+  if (isOnlyAnswer(best, second)) return null;
+  return second.mate !== null && second.mate > 0 ? 'second move also mates' : 'second move also wins';
 }

@@ -76,6 +76,7 @@ class Engine {
     this.send(`go ${limit}${sm}`);
     const lines = await done;
     const byPv = new Map();
+    const trace = []; // [nodes, first move] of the first line at every report, as the search went on
     for (const l of lines) {
       if (!l.startsWith('info') || !l.includes(' pv ') || l.includes('lowerbound') || l.includes('upperbound')) continue;
       const mpv = Number(/ multipv (\d+)/.exec(l)?.[1] ?? 1);
@@ -83,10 +84,11 @@ class Engine {
       const score = / score (cp|mate) (-?\d+)/.exec(l);
       const pv = l.slice(l.indexOf(' pv ') + 4).trim().split(' ');
       byPv.set(mpv, { depth: d, cp: score[1] === 'cp' ? Number(score[2]) : null, mate: score[1] === 'mate' ? Number(score[2]) : null, pv });
+      if (mpv === 1) trace.push([Number(/ nodes (\d+)/.exec(l)?.[1] ?? 0), pv[0]]);
     }
     const best = lines[lines.length - 1].split(' ')[1];
     const result = [...byPv.entries()].sort((a, b) => a[0] - b[0]).map(([, v]) => v);
-    return { best, lines: result };
+    return { best, lines: result, trace };
   }
 
   quit() {

@@ -1,18 +1,19 @@
 // Engine-proven lines for tactics, combinations and endings. At every user move the engine, with two
-// lines, must rank the stored move first, see it win (or hold the draw in a draw study), and see it at
-// least 150 centipawns better than any other move; the opponent answers with the engine's best reply.
+// lines, must rank the stored move first, see it win (or hold the draw in a draw study), and see it as the
+// only answer (lib/only-answer.mjs); the opponent answers with the engine's best reply.
 // The line ends at the last user move that still passes, so it stops where the gain is realised.
 import { Chess } from 'chess.js';
 import { scoreValue } from './engine.mjs';
 import { mirrorFen } from './sources.mjs';
 import { Rejection } from './solver.mjs';
+import { DRAW_HOLD_CP, isOnlyAnswer, isOnlyDrawingMove } from './only-answer.mjs';
 
 export const LINE_SEARCH = { depth: 18, multipv: 2 };
 // A quick look first: a candidate far from passing is not worth the full search.
 const SCREEN_SEARCH = { depth: 12, multipv: 2 };
 export const WIN_CP = 150;
-export const GAP_CP = 150;
-export const DRAW_CP = -50; // a drawing move keeps the score at least this high
+// The quick look's gap between the two best moves: far below what the only-answer rule asks.
+const SCREEN_GAP_CP = 75;
 
 function representable(move) {
   return !move.isEnPassant() && (!move.promotion || move.promotion === 'q');
@@ -30,11 +31,11 @@ async function judgeTurn(chess, pool, mode) {
   if (!best || !best.pv.length) return { reason: 'no engine line' };
   const value = scoreValue(best);
   if (mode === 'win' && value < WIN_CP) return { reason: 'does not win' };
-  if (mode === 'draw' && value < DRAW_CP) return { reason: 'does not hold' };
+  if (mode === 'draw' && value < DRAW_HOLD_CP) return { reason: 'does not hold' };
   if (legal.length > 1) {
     if (!second) return { reason: 'no second line' };
     if (second.pv[0].slice(0, 4) === best.pv[0].slice(0, 4)) return { reason: 'promotion choice' };
-    if (value - scoreValue(second) < GAP_CP) return { reason: 'second move as good' };
+    if (!(mode === 'draw' ? isOnlyDrawingMove(best, second) : isOnlyAnswer(best, second))) return { reason: 'second move as good' };
   }
   const move = legal.find((m) => m.lan === best.pv[0] || (m.from + m.to === best.pv[0].slice(0, 4) && (m.promotion ?? '') === (best.pv[0][4] ?? '')));
   if (!move || !representable(move)) return { reason: 'en passant or under-promotion' };
@@ -62,7 +63,7 @@ export async function proveLine(fen, pool, { mode = 'win', maxUserMoves = 6 } = 
   if (screen.lines.length > 1) {
     const v = scoreValue(screen.lines[0]);
     if (mode === 'win' && v < WIN_CP - 100) throw new Rejection('screened out: does not win');
-    if (v - scoreValue(screen.lines[1]) < GAP_CP / 2) throw new Rejection('screened out: second move as good');
+    if (v - scoreValue(screen.lines[1]) < SCREEN_GAP_CP) throw new Rejection('screened out: second move as good');
   }
   const moves = [];
   let userMoves = 0;

@@ -15,6 +15,9 @@ export const PROOF_FILE = path.resolve(path.dirname(new URL(import.meta.url).pat
 
 // The position as the engine is given it: placement, side, castling and en passant only. The move
 // counters are always sent as "0 1", so the key says everything that decides the search.
+// The engine whose searches the shipped collections are proven by (Debian 12's Stockfish), for the check.
+export const SHIPPED_ENGINE = 'Stockfish15.1';
+
 export function positionKey(fen) {
   return fen.split(' ').slice(0, 4).join(' ');
 }

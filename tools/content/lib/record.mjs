@@ -41,10 +41,14 @@ export const PUZZLES_PER_BOOK = 10;
 export const FULL_COUNT = BOOKS * PUZZLES_PER_BOOK;
 // An opening collection holds what the book gives for its opening (Najdorf 2's 6.Bg5 lines are few).
 export const MIN_OPENING_LINES = 10;
-export const MIN_PUZZLES = 50; // every puzzle collection is full; spare lines stand in for those the rules set aside
+export const MIN_PUZZLES = 50; // the mate collections are full; spare lines stand in for those the rules set aside
+// An engine-proven collection ships only lines whose every user move is proven the only answer at depth
+// 24: where its spares run short it holds fewer rather than unproven ones.
+export const MIN_ENGINE_PUZZLES = 10;
 
 export function minimumCount(entry) {
-  return entry.kind === "opening" ? MIN_OPENING_LINES : MIN_PUZZLES;
+  if (entry.kind === 'opening') return MIN_OPENING_LINES;
+  return entry.kind === 'engine' ? MIN_ENGINE_PUZZLES : MIN_PUZZLES;
 }
 
 // Splits the 512-character move field into its entries; throws on anything but digits 1-8 before the marker.

@@ -1,7 +1,11 @@
 // The checker must catch each kind of broken record; a sound record must pass.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { checkAcrossCollections, checkCollectionText } from '../check.mjs';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { checkAcrossCollections, checkCollectionText, checkOrder, checkProofs } from '../check.mjs';
+import { ProofCache, SHIPPED_ENGINE } from '../lib/proofs.mjs';
 import { CATALOGUE, MIN_PUZZLES, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
 import { placementOf, playUci } from '../lib/collection.mjs';
 
@@ -47,6 +51,8 @@ const cases = [
   ['Najdorf 2 line without 6.Bg5', 'Najdorf2', [najdorf], 'does not begin'],
   ['Najdorf 1 line with 6.Bg5', 'Najdorf1', [record(START, [...NAJDORF, 'c1g5', 'e7e6'], 'b')], 'belongs to a sibling book'],
   ["King's Indian line without 3...Bg7", 'kingsIndian1', [record(START, ['d2d4', 'g8f6', 'c2c4', 'g7g6', 'b1c3', 'd7d5'], 'b')], 'does not begin'],
+  ['tactic that stops one move before a forced mate', 'WTactic1', [record('k7/8/1K6/8/8/8/8/7R w - - 0 1', ['h1h7'])], 'stops one move before a forced mate'],
+  ['tactic played out to the mate', 'WTactic1', [record('k7/8/1K6/8/8/8/8/7R w - - 0 1', ['h1h7', 'a8b8', 'h7h8'])], null],
   ['French line that is no French', 'French', [record(START, ['e2e4', 'c7c6', 'd2d4'])], 'does not begin'],
   ['line that repeats a position', 'endings1', [record('7k/8/8/8/8/8/8/R6K w - - 0 1', ['a1a2', 'h8g8', 'a2a1', 'g8h8', 'a1a2'])], 'repeats a position'],
 ];
@@ -93,6 +99,57 @@ test('rules across collections', async (t) => {
   for (const [label, files, expected] of acrossCases) {
     await t.test(label, () => {
       const errors = checkAcrossCollections(new Map(files));
+      if (expected === null) assert.equal(errors.size, 0, JSON.stringify([...errors]));
+      else assert.ok((errors.get(expected[0]) ?? []).some((e) => e.includes(expected[1])), `expected "${expected[1]}" in ${JSON.stringify([...errors])}`);
+    });
+  }
+});
+
+// Every user move of an engine-proven file needs a depth-24 search in the proof cache that makes it the
+// only answer; a draw study's move is judged by the draw rule, and only in an ending.
+const KEY = '6k1/4Rppp/8/8/8/8/5PPP/6K1 w - -';
+const proofCases = [
+  ['only mate in one', 'WTactic1', [`24 ${KEY} e7e8 mate:1 - e7e6 cp:50`], null],
+  ['a second mate in one', 'WTactic1', [`24 ${KEY} e7e8 mate:1 - e7d7 mate:1`], 'second move also mates'],
+  ['a second move that wins as well', 'Combinations', [`24 ${KEY} e7e8 cp:900 - e7d7 cp:400`], 'second move also wins'],
+  ['another move first', 'WTactic1', [`24 ${KEY} e7d7 mate:1 - e7e8 mate:1`], 'another move is best'],
+  ['searched at depth 18 only', 'WTactic1', [`18 ${KEY} e7e8 mate:1 - e7e6 cp:50`], 'no search at depth 24+'],
+  ['not searched', 'WTactic1', [], 'no search at depth 24+'],
+  ['an ending that holds the draw alone', 'endings1', [`24 ${KEY} e7e8 cp:0 - e7d7 cp:-400`], null],
+  ['a tactic that only draws', 'WTactic1', [`24 ${KEY} e7e8 cp:0 - e7d7 cp:-400`], 'does not win'],
+];
+
+test('only answers from the proof cache', async (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'proofs-'));
+  try {
+    for (const [label, name, proofLines, expected] of proofCases) {
+      await t.test(label, () => {
+        const file = path.join(dir, `${name}-${proofCases.findIndex((c) => c[0] === label)}.txt`);
+        fs.writeFileSync(file, proofLines.map((l) => `${SHIPPED_ENGINE} ${l} 100\n`).join(''));
+        const records = new Map([[name, [{ label: `${name} 1/1`, fen: BACK_RANK, moves: ['e7e8'] }]]]);
+        const errors = checkProofs(records, new ProofCache(SHIPPED_ENGINE, file)).get(name) ?? [];
+        if (expected === null) assert.deepEqual(errors, []);
+        else assert.ok(errors.some((e) => e.includes(expected)), `expected "${expected}" in ${JSON.stringify(errors)}`);
+      });
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// Each puzzle file goes from the cheapest puzzle to the dearest, and sibling collections rise on the median.
+test('order by the measured cost', async (t) => {
+  const recs = (name, costs) => costs.map((c, i) => ({ label: `${name} 1/${i + 1}`, cost: c }));
+  const costs = { lineCost: (r) => r.cost };
+  const cases = [
+    ['rising files and medians', [['mates1', [1, 2]], ['mates2', [3, 4]]], null],
+    ['a cheaper puzzle after a dearer one', [['mates1', [5, 2]]], ['mates1', 'cost 2 after a puzzle of 5']],
+    ['a puzzle never measured', [['WTactic1', [1, null]]], ['WTactic1', 'no measured cost']],
+    ['a sibling collection easier than the one before', [['endings1', [10, 20]], ['endings2', [1, 2]]], ['endings2', "not above endings1's 15"]],
+  ];
+  for (const [label, files, expected] of cases) {
+    await t.test(label, () => {
+      const errors = checkOrder(new Map(files.map(([n, c]) => [n, recs(n, c)])), costs);
       if (expected === null) assert.equal(errors.size, 0, JSON.stringify([...errors]));
       else assert.ok((errors.get(expected[0]) ?? []).some((e) => e.includes(expected[1])), `expected "${expected[1]}" in ${JSON.stringify([...errors])}`);
     });

@@ -15,6 +15,10 @@ function proofsOf(entries) {
   return { deepestAtLeast: (fen) => map.get(positionKey(fen)) ?? null };
 }
 
+// Searches that make every user move of the given lines the only answer.
+const onlyAnswers = (...lines) =>
+  lines.flatMap((l) => userTurns(l.fen, l.moves).map((t) => [t.fen, [{ depth: 24, cp: 900, mate: null, pv: [t.move] }, { depth: 24, cp: 0, mate: null, pv: [t.move === 'a1a2' ? 'a1a3' : 'a1a2'] }]]));
+
 function run(selection, proofs = proofsOf([])) {
   const names = new Set([...CATALOGUE.map((c) => c.name), ...Object.keys(selection)]);
   const selected = new Map([...names].map((n) => [n, (selection[n] ?? []).map((p, order) => ({ ...p, order }))]));
@@ -23,6 +27,7 @@ function run(selection, proofs = proofsOf([])) {
 
 const ROOK_LADDER = line('win', 'k7/8/1K6/8/8/8/8/7R w - - 0 1', 'h1h7 a8b8 h7h8');
 const BACK_RANK = line('mate 1', '6k1/4Rppp/8/8/8/8/5PPP/6K1 w - - 0 1', 'e7e8');
+const PIN = { ...line('win', 'k7/8/2K5/8/8/8/8/6R1 w - - 0 1', 'g1g8'), credit: 'Lichess Practice: The Pin: Pin #1' };
 
 test('mates: a second version of one problem is set aside', () => {
   const out = run({ mates2: [BACK_RANK, line('mate 1', '6k1/4Rppp/8/8/8/8/4PPPP/6K1 w - - 0 1', 'e7e8')] });
@@ -36,30 +41,31 @@ test('tactics: recaptures and hanging pieces set aside, longer lines to Tactics 
     WTactic1: [line('win', take, 'd1d5', 'd5'), line('win', take, 'd1d5', 'h5')],
     WTactic2: [
       ROOK_LADDER,
-      { ...line('win', 'k7/8/2K5/8/8/8/8/6R1 w - - 0 1', 'g1g8'), credit: 'Lichess Practice: The Pin: Pin #1' },
+      PIN,
       line('win', 'k7/8/2K5/8/8/8/8/5R2 w - - 0 1', 'f1f8', 'h5'),
     ],
-  });
+  }, proofsOf(onlyAnswers(ROOK_LADDER, PIN)));
   assert.deepEqual(out.get('WTactic1').tally.toJSON(), { 'no motif': 1, 'plain recapture': 1, 'takes a piece left hanging': 1 });
   assert.deepEqual(out.get('WTactic2').puzzles.map((p) => p.moves.length), [3]);
   assert.deepEqual(out.get('WTactic1').puzzles.map((p) => p.moves.length), [1]);
 });
 
-test('endings: a deep proof that fails sets the line aside; unsearched lines stay pending', () => {
+test('endings: a deep proof that fails sets the line aside; unsearched lines wait for theirs', () => {
   const failing = line('win', '8/8/8/8/8/1k6/8/K6R w - - 0 1', 'h1h3 b3c4 a1b2');
   const first = userTurns(failing.fen, failing.moves)[0].fen;
   const proofs = proofsOf([[first, [{ depth: 24, cp: 900, mate: null, pv: ['a1b2'] }, { depth: 24, cp: 880, mate: null, pv: ['h1h3'] }]]]);
   const out = run({ endings1: [failing, ROOK_LADDER] }, proofs);
-  assert.deepEqual(out.get('endings1').tally.toJSON(), { 'depth 24+: another move is best': 1 });
+  assert.deepEqual(out.get('endings1').tally.toJSON(), { 'depth 24+: another move is best': 1, 'waits for its deep proof': 1 });
   assert.equal(out.get('endings1').deep.failed, 1);
   assert.equal(out.get('endings1').deep.pending, 1);
   const kept = [...['endings1', 'endings2', 'endings3']].flatMap((n) => out.get(n).puzzles);
-  assert.deepEqual(kept.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+  assert.deepEqual(kept, []);
+  assert.deepEqual(out.waiting.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
 });
 
 test('a line that repeats a position, and a position already shipped elsewhere, are set aside', () => {
   const shuttle = line('win', '7k/8/8/8/8/8/8/R6K w - - 0 1', 'a1a2 h8g8 a2a1 g8h8 a1a2');
-  const out = run({ mates1: [line('mate 2', ROOK_LADDER.fen, 'h1h7 a8b8 h7h8')], endings2: [shuttle], Combinations: [ROOK_LADDER] });
+  const out = run({ mates1: [line('mate 2', ROOK_LADDER.fen, 'h1h7 a8b8 h7h8')], endings2: [shuttle], Combinations: [ROOK_LADDER] }, proofsOf(onlyAnswers(ROOK_LADDER)));
   assert.deepEqual(out.get('endings2').tally.toJSON(), { 'repeats a position': 1 });
   assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'position of another puzzle': 1 });
 });
@@ -67,9 +73,17 @@ test('a line that repeats a position, and a position already shipped elsewhere, 
 test('spare lines take the place of lines the rules set aside; an engine-game line must not open by taking a free piece', () => {
   const shuttle = line('win', '7k/8/8/8/8/8/8/R6K w - - 0 1', 'a1a2 h8g8 a2a1 g8h8 a1a2');
   const free = line('win', 'k7/8/8/3q4/8/8/8/K2R4 w - - 0 1', 'd1d5 a8b7 d5d7', 'h5');
-  const out = run({ Combinations: [shuttle, free], 'spares-Combinations': [ROOK_LADDER] });
+  const out = run({ Combinations: [shuttle, free], 'spares-Combinations': [ROOK_LADDER] }, proofsOf(onlyAnswers(ROOK_LADDER)));
   assert.deepEqual(out.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
   assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'repeats a position': 1, 'takes a piece left hanging': 1 });
+});
+
+test('a line one move short of a forced mate is played out, or set aside where two moves mate', () => {
+  const short = line('win', ROOK_LADDER.fen, 'h1h7');
+  const twoMates = line('win', 'k7/8/1K6/8/8/8/8/6RR w - - 0 1', 'h1h7');
+  const out = run({ Combinations: [short, twoMates] }, proofsOf(onlyAnswers(ROOK_LADDER)));
+  assert.deepEqual(out.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
+  assert.deepEqual(out.get('Combinations').tally.toJSON(), { 'stops before a mate with two finishing moves': 1 });
 });
 
 test('sibling opening books: one repertoire, and each book the opening it is named after', () => {
@@ -90,18 +104,20 @@ test('sibling opening books: one repertoire, and each book the opening it is nam
 
 test('combinations: the whole source solution replaces a line cut short once it is proven', () => {
   const cut = { ...ROOK_LADDER, moves: ['h1h7'], solution: ['h1h7', 'a8b8', 'h7h8'] };
-  const pending = run({ Combinations: [cut] });
-  assert.deepEqual(pending.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7']);
-  assert.deepEqual(pending.waiting.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
-
   const turns = userTurns(cut.fen, cut.solution);
+  const pending = run({ Combinations: [cut] }, proofsOf(onlyAnswers(cut)));
+  // The cut line stops one move before the mate, so it is played out as well: nothing ships until the
+  // whole line is proven.
+  assert.deepEqual(pending.get('Combinations').puzzles, []);
+  assert.deepEqual([...new Set(pending.waiting.map((p) => p.moves.join(' ')))], ['h1h7 a8b8 h7h8']);
+
   const win = (move, second) => [{ depth: 24, cp: null, mate: 2, pv: [move] }, { depth: 24, cp: 0, mate: null, pv: [second] }];
   const proven = run({ Combinations: [cut] }, proofsOf([[turns[0].fen, win('h1h7', 'h1h2')], [turns[1].fen, [{ depth: 24, cp: null, mate: 1, pv: ['h7h8'] }, { depth: 24, cp: 500, mate: null, pv: ['h7g7'] }]]]));
   assert.deepEqual(proven.get('Combinations').puzzles.map((p) => p.moves.join(' ')), ['h1h7 a8b8 h7h8']);
   assert.equal(proven.waiting.length, 0);
 
   const twoMates = run({ Combinations: [cut] }, proofsOf([[turns[0].fen, [{ depth: 24, cp: null, mate: 2, pv: ['h1h7'] }, { depth: 24, cp: null, mate: 3, pv: ['h1g1'] }]]]));
-  assert.deepEqual(twoMates.get('Combinations').tally.toJSON(), { 'whole solution depth 24+: second mate': 1 });
+  assert.deepEqual(twoMates.get('Combinations').tally.toJSON(), { 'whole solution depth 24+: second move also mates': 1 });
 });
 
 test('motifs read from a line', async (t) => {
