@@ -7,7 +7,7 @@ else), locks the folder and plays misses typed with xdotool. A second start
 one's window back, from the tray when trayer is there to hold it. Meanwhile
 another program replaces the file with a change of its own. In the end one
 window was ever shown, and every miss and the other program's change are on
-the disk. Exit 77 (skipped) when Xvfb or xdotool is missing.
+the disk. A start after a kill -9 takes the lock over. Exit 77 (skipped) when Xvfb or xdotool is missing.
 
 Usage: two_starts.py PROGRAM
 """
@@ -176,6 +176,17 @@ def main():
         left = [n for n in os.listdir(data) if '.txt.brennolix-' in n]
         if left:
             fail('temporary files left: %s' % left)
+
+        # A program killed outright leaves its lock and socket behind: the next start takes them over.
+        killed = subprocess.Popen([program], cwd=os.path.join(work, 'here'), env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+        wait('the start window before the kill', lambda: windows(300))
+        killed.kill()
+        killed.wait()
+        wait('the killed window to go', lambda: not windows(0))
+        first = subprocess.Popen([program], cwd=os.path.join(work, 'here'), env=env,
+                                 stdout=open(first_log, 'w'), stderr=subprocess.STDOUT)
+        wait('the start window after a kill', lambda: windows(300), logs=logs)
         print('PASS: one window, second start status 0, statuses on the disk %r' % final, flush=True)
         return 0
     finally:
