@@ -7,7 +7,8 @@ else), locks the folder and plays misses typed with xdotool. A second start
 one's window back, from the tray when trayer is there to hold it. Meanwhile
 another program replaces the file with a change of its own. In the end one
 window was ever shown, and every miss and the other program's change are on
-the disk. A start after a kill -9 takes the lock over. Exit 77 (skipped) when Xvfb or xdotool is missing.
+the disk. A start after a kill -9 takes the lock over; a start that finds a
+live holder that does not answer says so and ends with status 1. Exit 77 (skipped) when Xvfb or xdotool is missing.
 
 Usage: two_starts.py PROGRAM
 """
@@ -187,6 +188,34 @@ def main():
         first = subprocess.Popen([program], cwd=os.path.join(work, 'here'), env=env,
                                  stdout=open(first_log, 'w'), stderr=subprocess.STDOUT)
         wait('the start window after a kill', lambda: windows(300), logs=logs)
+        first.kill()
+        first.wait()
+        wait('the window to go', lambda: not windows(0))
+
+        # A live Brennolix that holds the folder and does not answer (stopped, hung): a
+        # start says so in a message and ends with status 1, leaving the lock alone.
+        fake_dir = os.path.join(work, 'fake')
+        os.makedirs(fake_dir)
+        shutil.copy(shutil.which('sleep'), os.path.join(fake_dir, 'brennolix'))
+        hung = subprocess.Popen([os.path.join(fake_dir, 'brennolix'), '60'])
+        helpers.append(hung)
+        lock = os.path.join(data, '.brennolix.lock')
+        with open(lock) as f:
+            info = f.read().split('\n')
+        info[0] = str(hung.pid)
+        with open(lock, 'w') as f:
+            f.write('\n'.join(info))
+        refused = subprocess.Popen([program], cwd=os.path.join(work, 'here'), env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+        wait('the message of a start that cannot reach the running one', lambda: windows(0), seconds=30)
+        xdotool('windowfocus', '--sync', windows(0)[0])
+        subprocess.run(['xdotool', 'key', 'Return'], env=env, check=True)
+        if refused.wait(timeout=20) != 1:
+            fail('a start refused ended with status %d, not 1' % refused.returncode)
+        with open(lock) as f:
+            if f.read().split('\n')[0] != str(hung.pid):
+                fail('the refused start took the lock')
+        first = None
         print('PASS: one window, second start status 0, statuses on the disk %r' % final, flush=True)
         return 0
     finally:
