@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +42,7 @@ SingleInstance::Claim SingleInstance::claim()
     // The program that holds the lock may be starting and not yet listening: ask
     // again for a few seconds, and take the lock over if it ends meanwhile.
     const QDeadlineTimer deadline(5000);
+    bool cleared = false;
     while (true) {
         if (m_lock.tryLock(0)) {
             struct stat st {};
@@ -57,6 +61,12 @@ SingleInstance::Claim SingleInstance::claim()
         }
         if (askRunningToRaise())
             return Claim::Raised;
+        if (!cleared && holderIsGone()) {
+            // A lock Qt cannot judge stale: cut short by a power cut, or of a process that is gone.
+            cleared = true;
+            m_lock.removeStaleLockFile();
+            continue;
+        }
         if (deadline.hasExpired())
             break;
         QThread::msleep(100);
@@ -65,11 +75,22 @@ SingleInstance::Claim SingleInstance::claim()
     QString host, app;
     m_lock.getLockInfo(&pid, &host, &app);
     m_problem = QStringLiteral("Brennolix is already running with the collections in \"%1\" (process %2 on %3), "
-                               "but it does not answer. Close that Brennolix, or end it, and start again.")
+                               "but it does not answer. Close that Brennolix, or end it, and start again. If no "
+                               "Brennolix runs there, remove the file \"%4\".")
                     .arg(m_folder)
                     .arg(pid)
-                    .arg(host);
+                    .arg(host, m_lock.fileName());
     return Claim::Refused;
+}
+
+bool SingleInstance::holderIsGone() const
+{
+    qint64 pid = 0;
+    QString host, app;
+    if (!m_lock.getLockInfo(&pid, &host, &app))
+        return true; // empty or unreadable: no program wrote it whole
+    // Only a process of this machine can be asked after.
+    return host == QSysInfo::machineHostName() && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool SingleInstance::askRunningToRaise()

@@ -36,6 +36,9 @@ class SingleInstance : public QObject {
 
   private:
     bool askRunningToRaise();
+    // Whether the lock's holder cannot be running: its lock file is unreadable, or its
+    // process is gone from this machine.
+    bool holderIsGone() const;
     void listen();
 
     QString m_folder;

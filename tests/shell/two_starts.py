@@ -8,7 +8,8 @@ one's window back, from the tray when trayer is there to hold it. Meanwhile
 another program replaces the file with a change of its own. In the end one
 window was ever shown, and every miss and the other program's change are on
 the disk. A start after a kill -9 takes the lock over; a start that finds a
-live holder that does not answer says so and ends with status 1. Exit 77 (skipped) when Xvfb or xdotool is missing.
+live holder that does not answer says so and ends with status 1; an empty lock
+file (a power cut) is taken over. Exit 77 (skipped) when Xvfb or xdotool is missing.
 
 Usage: two_starts.py PROGRAM
 """
@@ -216,6 +217,17 @@ def main():
             if f.read().split('\n')[0] != str(hung.pid):
                 fail('the refused start took the lock')
         first = None
+
+        # A lock file a power cut left empty: the next start takes it over.
+        hung.kill()
+        with open(lock, 'w'):
+            pass
+        first = subprocess.Popen([program], cwd=os.path.join(work, 'here'), env=env,
+                                 stdout=open(first_log, 'w'), stderr=subprocess.STDOUT)
+        wait('the start window over an empty lock file', lambda: windows(300), logs=logs)
+        with open(lock) as f:
+            if f.read().split('\n')[0] != str(first.pid):
+                fail('the start did not take the empty lock file over')
         print('PASS: one window, second start status 0, statuses on the disk %r' % final, flush=True)
         return 0
     finally:
