@@ -3,9 +3,11 @@
 # any finding fatal, into build-sanitize/, and runs the test suite there (the
 # fuzz target's short run included). Extra arguments go to ctest (e.g. -R tst_collections).
 # Installs clang and its sanitizer and libFuzzer runtime from Debian when missing.
-# CI does not run it (see the README: Fuzzing and the sanitizer run).
+# CI runs it (.ci/run), then scripts/fuzz.sh over the fuzz targets built here.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
+# What the normal suite needs too (the collection check's npm modules among it).
+sh "$here/scripts/install-deps.sh"
 if ! command -v clang++ >/dev/null 2>&1 || ! dpkg -s libclang-rt-14-dev >/dev/null 2>&1; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -1,15 +1,17 @@
 #include "CollectionFile.h"
 
+#include "SafeFile.h"
 #include "platform/TextNumber.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QByteArray fixedWidth(const QByteArray &text, int width)
 {
@@ -259,7 +261,9 @@ int CollectionIo::readCount()
     return readsDone.load();
 }
 
-std::optional<QString> CollectionIo::write(const QString &path, CollectionData &data)
+namespace {
+// The write itself, the folder's lock already held.
+std::optional<QString> writeLocked(const QString &path, CollectionData &data)
 {
     const auto failed = [&path](const QString &reason) {
         return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, reason);
@@ -273,23 +277,42 @@ std::optional<QString> CollectionIo::write(const QString &path, CollectionData &
         return failed(QStringLiteral("the file is read-only."));
     if (data.origin.known && !(FileIdentity::of(path) == data.origin))
         return failed(QStringLiteral("it is no longer the file that was read (moved, replaced or deleted)."));
-    QSaveFile file(path);
-    const QByteArray bytes = data.serialize();
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    // Small files sit in Qt's buffer until flushed: a full disk shows only then,
-    // and a commit after it would rename a cut file over the collection.
-    if (!writeAll(file, bytes)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
-    // Qt maps "this user may write" onto the owner's bits; the file keeps its own mode.
-    if (mode >= 0)
-        ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+    if (auto error = SafeFile::replace(path, data.serialize(), mode))
+        return failed(*error);
     data.origin = FileIdentity::of(path);
+    return std::nullopt;
+}
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(QFileInfo(path).absoluteFilePath()).absolutePath();
+}
+} // namespace
+
+std::optional<QString> CollectionIo::write(const QString &path, CollectionData &data)
+{
+    const SafeFile::FolderLock lock(folderOf(path));
+    if (lock.error())
+        return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, *lock.error());
+    return writeLocked(path, data);
+}
+
+std::optional<QString> CollectionIo::update(const QString &path, const Merge &merge, CollectionData &out)
+{
+    const SafeFile::FolderLock lock(folderOf(path));
+    if (lock.error())
+        return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, *lock.error());
+    CollectionData current;
+    if (auto error = read(path, current))
+        return error;
+    bool write = true;
+    if (auto error = merge(current, write))
+        return error;
+    if (write) {
+        if (auto error = writeLocked(path, current))
+            return error;
+    }
+    out = std::move(current);
     return std::nullopt;
 }
 
@@ -300,6 +323,10 @@ std::optional<QString> CollectionIo::append(const QString &path, const QByteArra
     };
     if (auto error = notAPlainFile(path, "add to"))
         return error;
+    const SafeFile::FolderLock lock(folderOf(path));
+    if (lock.error())
+        return failed(*lock.error());
+    const bool created = !QFileInfo::exists(path);
     QFile file(path);
     // Unbuffered: a full disk is met by the write itself, with the system's reason.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
@@ -321,8 +348,15 @@ std::optional<QString> CollectionIo::append(const QString &path, const QByteArra
         file.resize(before);
         return failed(reason);
     }
+    // On the disk before the caller counts on it; a new file's name with it.
+    if (::fsync(file.handle()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
     file.close();
     if (file.error() != QFileDevice::NoError)
         return failed(file.errorString());
+    if (created) {
+        if (auto error = SafeFile::syncFolder(folderOf(path)))
+            return failed(*error);
+    }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 // One line of a collection file: book, puzzle, 64 board cells, the 512-character
@@ -120,6 +121,8 @@ struct CollectionData {
 };
 
 // Reading and writing files; errors come back as a message naming the file and the reason.
+// Every write holds the folder's write lock (SafeFile::FolderLock), so two programs of
+// ours never interleave; each replacement is atomic and synced, folder included.
 struct CollectionIo {
     static std::optional<QString> read(const QString &path, CollectionData &out);
     // How many files read has read and parsed since the program started.
@@ -129,8 +132,15 @@ struct CollectionIo {
     // that no longer leads to the file data.origin names. After a write, origin
     // names the new file, so the next rewrite recognises it.
     static std::optional<QString> write(const QString &path, CollectionData &data);
+    // Read, merge, write under the lock: merge gets the file as it stands now and
+    // brings this program's changes into it; it sets write to false to leave the
+    // file as it is, or returns an error to refuse. On success out holds the file's
+    // records as merged (and written).
+    using Merge = std::function<std::optional<QString>(CollectionData &current, bool &write)>;
+    static std::optional<QString> update(const QString &path, const Merge &merge, CollectionData &out);
     // Appends one line and CR LF, creating the file if missing. The line always
     // starts a line of its own, even when the file's last line has no line end.
+    // Synced before it returns (and the folder too when the file is new).
     static std::optional<QString> append(const QString &path, const QByteArray &line);
 };
 

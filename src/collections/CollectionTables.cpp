@@ -25,6 +25,7 @@ void CollectionTables::forgetRecords()
     recordsFile.clear();
     FileRecords = CollectionData();
     m_recordsStamp = FileStamp();
+    m_gradeAsRead.clear();
     clearScores();
 }
 
@@ -86,6 +87,7 @@ std::optional<QString> CollectionTables::refreshRecords()
     FileRecords = std::move(data);
     m_recordsStamp = FileRecords.stamp;
     recordsFile = CollectionFile;
+    m_gradeAsRead = FileRecords.grade;
     applyPending(FileRecords.records);
     fillScores();
     return std::nullopt;
@@ -106,16 +108,28 @@ void CollectionTables::fillScores()
     }
 }
 
-void CollectionTables::applyPending(QVector<PuzzleRecord> &records) const
+bool CollectionTables::StatusChange::reaches(const PuzzleRecord &r) const
+{
+    if (book == 0)
+        return true;
+    return r.bookNumber() == book && r.puzzleNumber() == puzzle && puzzles.contains(identity(r));
+}
+
+void CollectionTables::applyPending(QVector<PuzzleRecord> &records, QList<const StatusChange *> *missed) const
 {
     const auto pending = m_pending.constFind(CollectionFile);
     if (pending == m_pending.cend())
         return;
     for (const StatusChange &change : *pending) {
+        bool reached = false;
         for (PuzzleRecord &record : records) {
-            if (record.inRange() && change.reaches(record))
+            if (record.inRange() && change.reaches(record)) {
                 record.status = change.mark;
+                reached = true;
+            }
         }
+        if (!reached && change.aimed() && missed)
+            missed->append(&change);
     }
 }
 
@@ -132,39 +146,93 @@ void CollectionTables::forgetPending(const QString &file, const QList<int> &book
 
 std::optional<QString> CollectionTables::setStatus(const QByteArray &grade, int book, int puzzle, char mark)
 {
-    const StatusChange change{book, puzzle, mark};
+    StatusChange change{book, puzzle, mark, {}};
+    if (book != 0 && recordsFile == CollectionFile) {
+        for (const PuzzleRecord &r : std::as_const(FileRecords.records)) {
+            if (r.inRange() && r.bookNumber() == book && r.puzzleNumber() == puzzle &&
+                !change.puzzles.contains(identity(r)))
+                change.puzzles.append(identity(r));
+        }
+    }
     QVector<StatusChange> &pending = m_pending[CollectionFile];
     if (book == 0)
         pending.clear(); // a reset overrides every earlier change
     pending.append(change);
-    auto error = rewrite(grade, [&change](PuzzleRecord &r) {
-        if (change.reaches(r))
-            r.status = change.mark;
-    });
-    if (recordsFile == CollectionFile)
-        fillScores();
-    if (!error)
-        m_pending.remove(CollectionFile);
-    return error;
+    bool written = false;
+    return store(
+        grade, [](PuzzleRecord &) {}, written);
 }
 
 std::optional<QString> CollectionTables::rewrite(const QByteArray &grade,
                                                  const std::function<void(PuzzleRecord &)> &change)
 {
+    bool written = false;
+    return store(grade, change, written);
+}
+
+std::optional<QString> CollectionTables::store(const QByteArray &grade,
+                                               const std::function<void(PuzzleRecord &)> &change, bool &written)
+{
+    written = false;
     if (recordsFile.isEmpty() || recordsFile != CollectionFile)
         return QStringLiteral("The collection \"%1\" was not read, so it is not saved.").arg(CollectionFile);
-    // A file with no puzzle in it is not a collection of ours (notes, a binary under
-    // a collection's name): there is nothing to store, and writing would reshape it.
-    const bool anyPuzzle = std::any_of(FileRecords.records.cbegin(), FileRecords.records.cend(),
-                                       [](const PuzzleRecord &r) { return r.inRange(); });
-    if (!anyPuzzle)
-        return std::nullopt;
     // The records change here: from now on only a new read makes them the file's.
     m_recordsStamp = FileStamp();
+    // In memory first: the grid shows the change whether or not the file takes it.
     FileRecords.grade = grade;
+    applyPending(FileRecords.records);
     for (PuzzleRecord &record : FileRecords.records) {
         if (record.inRange())
             change(record);
     }
-    return CollectionIo::write(CollectionFile, FileRecords);
+    fillScores();
+    // A file with no puzzle in it is not a collection of ours (notes, a binary under
+    // a collection's name): there is nothing to store, and writing would reshape it.
+    const auto anyPuzzle = [](const CollectionData &data) {
+        return std::any_of(data.records.cbegin(), data.records.cend(),
+                           [](const PuzzleRecord &r) { return r.inRange(); });
+    };
+    if (!anyPuzzle(FileRecords)) {
+        m_pending.remove(CollectionFile);
+        return std::nullopt;
+    }
+    QStringList gone;
+    CollectionData merged;
+    auto error = CollectionIo::update(
+        CollectionFile,
+        [&](CollectionData &current, bool &write) -> std::optional<QString> {
+            QList<const StatusChange *> missed;
+            applyPending(current.records, &missed);
+            if (!anyPuzzle(current)) {
+                write = false;
+                if (!missed.isEmpty())
+                    return QStringLiteral("Cannot save the collection \"%1\": it holds no puzzle any more "
+                                          "(replaced since it was read).")
+                        .arg(CollectionFile);
+                return std::nullopt;
+            }
+            for (PuzzleRecord &record : current.records) {
+                if (record.inRange())
+                    change(record);
+            }
+            // The grade line is ours to write only when it was changed here.
+            if (grade != m_gradeAsRead)
+                current.grade = grade;
+            for (const StatusChange *c : std::as_const(missed))
+                gone << QStringLiteral("puzzle %1 of book %2").arg(c->puzzle).arg(c->book);
+            return std::nullopt;
+        },
+        merged);
+    if (error)
+        return error;
+    written = true;
+    m_pending.remove(CollectionFile);
+    FileRecords = std::move(merged);
+    m_gradeAsRead = FileRecords.grade;
+    fillScores();
+    if (!gone.isEmpty())
+        return QStringLiteral("The collection \"%1\" was saved without the status given to %2: another "
+                              "program replaced that puzzle since it was read.")
+            .arg(CollectionFile, gone.join(QStringLiteral(", ")));
+    return std::nullopt;
 }

@@ -10,8 +10,11 @@
 
 // The in-memory tables filled from the open collection: the records of the
 // current book, every record of the file, and the status of each puzzle.
-// Between a read and the next rewrite, FileRecords and the file hold the same
-// records; a rewrite writes FileRecords, not what the file holds at that moment.
+// A rewrite reads the file again under the folder's write lock and writes it with
+// this program's changes merged in: the statuses it set itself (each on the puzzle
+// it was set on, known by its position and line) and the grade line when it was
+// changed here. Every other record keeps what the file holds at that moment, so a
+// change made meanwhile by another program is kept, and shown from then on.
 class CollectionTables {
   public:
     // Records of the current book, from index 1 in file order, as far as puzzle
@@ -42,12 +45,14 @@ class CollectionTables {
     std::optional<QString> LoadBookArray(const QString &GameToLoad, const QString &BookToLoad, QByteArray &grade);
     // Reads the whole file (CollectionFile as last set) into FileRecords and Scores.
     std::optional<QString> LoadScores(QByteArray &grade);
-    // Rewrites the whole file with the grade line given, applying change to each record first.
+    // Rewrites the whole file with the grade line given, applying change to each of its
+    // puzzles and every change still pending.
     std::optional<QString> rewrite(const QByteArray &grade, const std::function<void(PuzzleRecord &)> &change);
 
     // Gives a puzzle of CollectionFile a status (book 0: every record) and writes the file.
     // A change the file could not take stays pending for that file: every later read of it
-    // shows the change, and its next successful write stores it.
+    // shows the change, and its next successful write stores it. A change whose puzzle is
+    // no longer in the file (replaced meanwhile by another program) is dropped, and said.
     std::optional<QString> setStatus(const QByteArray &grade, int book, int puzzle, char mark);
     bool hasPending(const QString &file) const { return m_pending.contains(file); }
     // The puzzles of these books of file were replaced by others (an import): a status
@@ -64,12 +69,21 @@ class CollectionTables {
         int book; // 0: every record
         int puzzle;
         char mark;
-        bool reaches(const PuzzleRecord &r) const
-        {
-            return book == 0 || (r.bookNumber() == book && r.puzzleNumber() == puzzle);
-        }
+        // The board and line of each record it was made on: a puzzle put in its
+        // place since (an import) is another puzzle, which the change must not reach.
+        QList<QByteArray> puzzles;
+        bool reaches(const PuzzleRecord &r) const;
+        // Whether it was made on any puzzle at all (book 9, puzzle 12 reach none).
+        bool aimed() const { return book == 0 || !puzzles.isEmpty(); }
     };
-    void applyPending(QVector<PuzzleRecord> &records) const;
+    static QByteArray identity(const PuzzleRecord &r) { return r.board() + r.moves(); }
+    // Applies the pending changes of CollectionFile; the ones aimed at a puzzle that
+    // none of the records is go to missed.
+    void applyPending(QVector<PuzzleRecord> &records, QList<const StatusChange *> *missed = nullptr) const;
+    // The merge and write of rewrite; written tells whether the file now holds every change.
+    std::optional<QString> store(const QByteArray &grade, const std::function<void(PuzzleRecord &)> &change,
+                                 bool &written);
+    QByteArray m_gradeAsRead;
     void fillScores();
     // Makes FileRecords and Scores those of CollectionFile, reading it when needed.
     std::optional<QString> refreshRecords();

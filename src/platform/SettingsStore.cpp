@@ -2,7 +2,9 @@
 
 #include "TextNumber.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QStringDecoder>
 
 Settings::Settings(QSettings &store) : m_store(store) {}
 
@@ -79,4 +81,58 @@ int Settings::frameGeometry(const char *key, int fallback) const
 void Settings::saveFrameGeometry(const char *key, int twips)
 {
     save(QStringLiteral("Settings"), QLatin1String(key), QString::number(twips));
+}
+
+namespace {
+// Why the bytes are no settings file of ours, or nothing when they read well.
+std::optional<QString> unreadable(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return QStringLiteral("it is not text");
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return QStringLiteral("it holds control characters");
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const bool fine = line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')) ||
+                          (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) ||
+                          line.indexOf(QLatin1Char('=')) > 0;
+        if (!fine)
+            return QStringLiteral("line %1 is no section, setting or comment").arg(i + 1);
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<QString> Settings::setAsideUnreadable(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    std::optional<QString> why;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt; // unreadable by us: Qt reads nothing and writes nothing back either
+    why = unreadable(file.readAll());
+    file.close();
+    if (!why) {
+        const QSettings parsed(path, QSettings::IniFormat);
+        if (parsed.status() != QSettings::NoError)
+            why = QStringLiteral("its format is broken");
+    }
+    if (!why)
+        return std::nullopt;
+    QString kept = path + QStringLiteral(".bad");
+    for (int n = 2; QFile::exists(kept); ++n)
+        kept = path + QStringLiteral(".bad.%1").arg(n);
+    if (!file.rename(kept))
+        return QStringLiteral("The settings file \"%1\" cannot be read (%2) and cannot be set aside (%3): "
+                              "the program starts from its default settings, and saving one will replace it.")
+            .arg(path, *why, file.errorString());
+    return QStringLiteral("The settings file \"%1\" cannot be read (%2). It is kept as \"%3\", and the "
+                          "program starts from its default settings.")
+        .arg(path, *why, kept);
 }

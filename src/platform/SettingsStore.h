@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QSettings;
 
@@ -8,7 +9,7 @@ class QSettings;
 // (IniFormat, user scope, "Brennolix"/"Brennolix" in production).
 // An empty stored text counts as missing for the five start-up keys.
 class Settings {
-public:
+  public:
     explicit Settings(QSettings &store);
 
     static constexpr const char *DefaultColor = "10079436";
@@ -36,11 +37,18 @@ public:
     int frameGeometry(const char *key, int fallback) const;
     void saveFrameGeometry(const char *key, int twips);
 
+    // A settings file that is not one (not text, or lines that are no section, key or
+    // comment: a disk error, another program's file) would be rewritten as escapes by
+    // the first save. Renames it to path + ".bad" (".bad.2", ... when taken) so that the
+    // program starts from defaults and the user's bytes stay; returns the message
+    // saying so, or nothing when the file reads well or is missing.
+    static std::optional<QString> setAsideUnreadable(const QString &path);
+
     // Plain access for the rare caller with its own key.
     QString get(const QString &section, const QString &key, const QString &fallback) const;
     void save(const QString &section, const QString &key, const QString &value);
 
-private:
+  private:
     QString startup(const char *key, const char *fallback) const;
     QSettings &m_store;
 };

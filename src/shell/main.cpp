@@ -1,8 +1,11 @@
 #include "platform/AppPaths.h"
 #include "MainWindow.h"
+#include "SingleInstance.h"
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"
+#include "collections/SafeFile.h"
 #include "import/ImportCommand.h"
+#include "platform/SettingsStore.h"
 #include "sound/WavePlayerLoader.h"
 
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace {
@@ -38,6 +42,28 @@ int runImport(int argc, char *argv[])
         err << problem << '\n';
     return ImportCommand::run(QCoreApplication::arguments(), out, err, userDir);
 }
+
+// A later start asked for the window: bring forward whatever the user works in.
+void raise(QWidget *splash, QWidget *window)
+{
+    if (window && window->isHidden()) {
+        // Sent to the tray: back the way the tray icon brings it.
+        if (auto *tray = window->findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon")))
+            Q_EMIT tray->activated(QSystemTrayIcon::Trigger);
+        else
+            window->show();
+    }
+    QWidget *front = window ? window : splash;
+    if (!front || front->isHidden())
+        return;
+    front->setWindowState((front->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    front->raise();
+    front->activateWindow();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,11 +84,33 @@ int main(int argc, char *argv[])
     QStringList problems;
     enterDataFolder(paths, problems);
 
+    // One program per data folder; a second start shows the first one's window.
+    SingleInstance instance(QDir::currentPath());
+    switch (instance.claim()) {
+    case SingleInstance::Claim::Raised:
+        return 0;
+    case SingleInstance::Claim::Refused:
+        QMessageBox::warning(nullptr, QStringLiteral("Brennolix"), instance.problem());
+        return 1;
+    case SingleInstance::Claim::First:
+        if (!instance.problem().isEmpty())
+            problems << instance.problem();
+        break;
+    }
+    // Temporary files of a write that a kill or a crash cut short.
+    if (instance.lockedAtNs() > 0)
+        SafeFile::removeLeftovers(QDir::currentPath(), instance.lockedAtNs());
+
+    if (auto setAside =
+            Settings::setAsideUnreadable(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                         QStringLiteral("/Brennolix/Brennolix.ini")))
+        problems << *setAside;
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brennolix"),
                     QStringLiteral("Brennolix"));
 
     SplashWindow splash;
     std::unique_ptr<MainWindow> window;
+    QObject::connect(&instance, &SingleInstance::raiseRequested, [&] { raise(&splash, window.get()); });
     QObject::connect(&splash, &SplashWindow::startRequested, [&] {
         window = std::make_unique<MainWindow>(store, paths.soundFolder, authoring);
         if (!problems.isEmpty())

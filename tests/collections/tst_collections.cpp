@@ -239,6 +239,7 @@ class TestCollections : public QObject {
         QVERIFY2(error->contains("No space left on device"), qPrintable(*error));
         QVERIFY(t.hasPending(path));
         QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(QDir(mountPoint).entryList({"*.brennolix-*"}, QDir::Files), QStringList());
         // Longer than the room left in the file's last page, so it reaches the full disk.
         const auto appended = CollectionIo::append(path, QByteArray(8192, 'n'));
         QVERIFY(appended);
@@ -351,7 +352,8 @@ class TestCollections : public QObject {
         QTest::newRow("same size and times, another status") << "edit" << 2 << 'X';
         QTest::newRow("another file renamed over it") << "rename" << 2 << 'X';
         QTest::newRow("written moments before the read") << "fresh" << 2 << 'x';
-        QTest::newRow("our own write") << "write" << 2 << ' ';
+        // The write reads the file too, to merge: then the read after it.
+        QTest::newRow("our own write") << "write" << 3 << ' ';
     }
     void aFileThatMayHaveChangedIsReadAgain()
     {

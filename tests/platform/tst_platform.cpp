@@ -2,6 +2,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/TextNumber.h"
 
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +147,52 @@ class TestPlatform : public QObject {
         QCOMPARE(raw.value("Startup/sound").toString(), QString("Sound is on"));
         QCOMPARE(raw.value("Startup/color").toString(), QString("255"));
         QCOMPARE(float(::textToNumber(raw.value("Startup/speed").toString())), 0.0151f);
+    }
+
+    // A settings file that is no settings file is set aside whole, said once, and
+    // the program starts from defaults; a good one, or none, is left alone.
+    void unreadableSettingsAreSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("setAside");
+        QByteArray noise(200 * 1024, '\0');
+        QRandomGenerator generator(24);
+        for (char &c : noise)
+            c = char(generator.bounded(256));
+        QTest::newRow("200 KB of random bytes") << noise << true;
+        QTest::newRow("a NUL in a value") << QByteArray("[Startup]\ncolor=1\0\n", 20) << true;
+        QTest::newRow("a line that is nothing") << QByteArray("[Startup]\nspeed=0.01\nwhat is this\n") << true;
+        QTest::newRow("ours, with comments and CR LF")
+            << QByteArray("; mine\r\n[Startup]\r\nspeed=0.01\r\ncolor=255\r\n\r\n[Settings]\r\nTop=1\r\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void unreadableSettingsAreSetAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, setAside);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Brennolix.ini");
+        QVERIFY(!Settings::setAsideUnreadable(path));       // none at all: nothing to say
+        for (const QString &name : {path, path + ".bad"}) { // an earlier .bad is kept too
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(name == path ? bytes : QByteArray("older"));
+        }
+        const auto message = Settings::setAsideUnreadable(path);
+        QCOMPARE(bool(message), setAside);
+        QFile kept(path + ".bad.2");
+        if (!setAside) {
+            QVERIFY(!kept.exists());
+            return;
+        }
+        QVERIFY2(message->contains(kept.fileName()), qPrintable(*message));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!Settings::setAsideUnreadable(path)); // said once
+        QSettings store(path, QSettings::IniFormat);
+        Settings settings(store);
+        QCOMPARE(settings.colorText(), QString("10079436"));
     }
 };
 
