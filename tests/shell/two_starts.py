@@ -142,8 +142,16 @@ def main():
 
         miss(1)
         if tray is not None:
-            key('ctrl+t')  # to the tray: the second start must bring the window back from there
-            wait('the window to go to the tray', lambda: not windows(700), logs=logs)
+            # To the tray: the second start must bring the window back from there. Without a
+            # window manager a key can land before the focus does; it is sent again until it takes.
+            for _ in range(4):
+                if not windows(700):
+                    break
+                key('ctrl+t')
+                deadline = time.time() + 5
+                while windows(700) and time.time() < deadline:
+                    time.sleep(0.05)
+            wait('the window to go to the tray', lambda: not windows(700), seconds=1, logs=logs)
         second_log = os.path.join(work, 'second.log')
         second = subprocess.run([program], cwd=os.path.join(work, 'here'), env=env, timeout=30,
                                 stdout=open(second_log, 'w'), stderr=subprocess.STDOUT)
