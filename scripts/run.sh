@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds, and starts Brennolix.
+# Installs what building and playing need, builds the program, and starts Brennolix.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 sh "$here/scripts/install-deps.sh"
-sh "$here/scripts/build.sh"
+sh "$here/scripts/build.sh" brennolix
 exec "$here/build/brennolix" "$@"

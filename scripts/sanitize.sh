@@ -7,7 +7,7 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 # What the normal suite needs too (the collection check's npm modules among it).
-sh "$here/scripts/install-deps.sh"
+sh "$here/scripts/install-deps.sh" --tests
 if ! command -v clang++ >/dev/null 2>&1 || ! dpkg -s libclang-rt-14-dev >/dev/null 2>&1; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "layout/DialogFont.h"
+#include "layout/PanelColors.h"
 #include "layout/Twips.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,11 @@ static QLabel *label(QWidget *parent, const char *name, const QString &text, int
     l->setGeometry(tw(left), tw(top), tw(width), tw(height));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
+    if (!isDarkPalette(l->palette())) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+    }
     return l;
 }
 
@@ -41,10 +44,7 @@ AboutBox::AboutBox(QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setGeometry(tw(120), tw(120), tw(960), tw(750));
-    icon->setAutoFillBackground(true);
-    QPalette grey = icon->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    icon->setPalette(grey);
+    setPanelColors(icon, QColor(0xC0, 0xC0, 0xC0), Qt::black, QPalette::Button, QPalette::ButtonText);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(QPixmap(QStringLiteral(":/icons/brennolix.png"))
                         .scaled(icon->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));

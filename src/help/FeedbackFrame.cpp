@@ -34,14 +34,6 @@ QUrl feedbackPageAddress()
     return QUrl::fromLocalFile(AppPaths::locate().helpFolder + QStringLiteral("/feedback.html"));
 }
 
-void showHelpReminder(QWidget *parent)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brennolix"),
-                    QStringLiteral("Click on the square where white should move."), QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("helpReminder"));
-    box.exec();
-}
-
 BrowserChild::BrowserChild(const QUrl &StartingAddress, std::function<void(const QUrl &)> openOutside)
     : m_openOutside(std::move(openOutside))
 {

@@ -89,8 +89,5 @@ class FeedbackFrame : public QMainWindow {
     bool m_focusFromOwnWindow;
 };
 
-// "&Help": the one-line reminder of what to do.
-void showHelpReminder(QWidget *parent);
-
 // The feedback page installed with the program, as a file address.
 QUrl feedbackPageAddress();

@@ -11,7 +11,7 @@ const char *const Usage =
     "usage: brennolix --import FILE --into NAME --book N|all [--append] [--depth D] [--time-limit S]\n"
     "                 [--engine PROGRAM] [--themes LIST] [--rating MIN-MAX] [--skip N] [--limit N] [--yes]\n"
     "       brennolix --undo-import NAME\n"
-    "       brennolix --help\n"
+    "       brennolix --help | --version\n"
     "       brennolix [--author]   the training window (--author: with the recorder's buttons)\n"
     "\n"
     "  --import FILE       a PGN, EPD or puzzle CSV file (a relative path is taken from the current folder)\n"
@@ -28,6 +28,8 @@ const char *const Usage =
     "  --limit N           stop after N puzzles accepted\n"
     "  --yes               write the accepted puzzles; without it nothing is written\n"
     "  --undo-import NAME  put back the records the last import into NAME replaced\n"
+    "  --help, -h          print this and exit\n"
+    "  --version           print the program's version and exit\n"
     "\n"
     "Exit status: 0 puzzles accepted (and written with --yes), 1 none accepted or the import stopped\n"
     "(engine failure, timeout), 2 bad arguments, an unreadable file or no engine, 3 not written.\n";
@@ -52,10 +54,14 @@ int undo(const QString &name, QTextStream &out, QTextStream &err)
 }
 } // namespace
 
+const char *ImportCommand::usage()
+{
+    return Usage;
+}
+
 bool ImportCommand::requested(const char *argument)
 {
-    return qstrcmp(argument, "--import") == 0 || qstrcmp(argument, "--undo-import") == 0 ||
-           qstrcmp(argument, "--help") == 0;
+    return qstrcmp(argument, "--import") == 0 || qstrcmp(argument, "--undo-import") == 0;
 }
 
 int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStream &err, const QString &userDir)

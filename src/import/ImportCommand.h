@@ -11,6 +11,8 @@
 // stopped (an engine failure or a timeout), 2 on bad arguments, an unreadable file
 // or no engine, 3 when the collection could not be written.
 namespace ImportCommand {
+// The whole command-line usage, the window's options included.
+const char *usage();
 // Whether a program argument asks for the command line rather than the window.
 bool requested(const char *argument);
 // userDir: the folder the user started the program in; relative paths on the command line are in it.

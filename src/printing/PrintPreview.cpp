@@ -28,8 +28,8 @@ static void centreOn(QWidget *window, QWidget *owner)
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-PrintPreview::PrintPreview(const QImage &picWork, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_printPixels(PrintBoard::capturePrintPixels(picWork)),
+PrintPreview::PrintPreview(const QImage &picWork, QWidget *parent, const PrintCaption &caption)
+    : QWidget(parent, Qt::Window), m_printPixels(PrintBoard::capturePrintPixels(picWork)), m_caption(caption),
       m_printer(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
@@ -102,7 +102,7 @@ void PrintPreview::print()
                            .arg(QLatin1String(BitmapName)));
             }
         }
-        auto *pad = new PrintPad(picture, parentWidget());
+        auto *pad = new PrintPad(picture, parentWidget(), m_caption);
         pad->show();
         QApplication::processEvents();
         // Errors on a page are not reported: the next copy is still tried.
@@ -119,8 +119,8 @@ void PrintPreview::print()
     close();
 }
 
-PrintPad::PrintPad(const QImage &picture, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_picture(picture)
+PrintPad::PrintPad(const QImage &picture, QWidget *owner, const PrintCaption &caption)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_picture(picture), m_caption(caption)
 {
     setObjectName(QStringLiteral("frmPrintPad"));
     setWindowTitle(QStringLiteral("Print"));
@@ -140,9 +140,8 @@ void PrintPad::paintEvent(QPaintEvent *)
 
 void PrintPad::printPage(QPainter &painter, QPrinter &printer)
 {
-    QImage page(size(), QImage::Format_RGB32);
-    render(&page);
     // Screen pixels to printer dots, so the diagram has the size it has on the screen.
     const double scale = double(printer.resolution()) / double(logicalDpiX());
-    painter.drawImage(QRectF(0, 0, page.width() * scale, page.height() * scale), page);
+    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    PrintPage::draw(painter, page, m_picture, m_caption, scale);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintPage.h"
+
 #include <QImage>
 #include <QPrinter>
 #include <QWidget>
@@ -15,7 +17,7 @@ class QLabel;
 class PrintPreview : public QWidget {
     Q_OBJECT
   public:
-    PrintPreview(const QImage &picWork, QWidget *parent);
+    PrintPreview(const QImage &picWork, QWidget *parent, const PrintCaption &caption = {});
     ~PrintPreview() override;
 
     static constexpr const char *BitmapName = "puzzle.bmp";
@@ -27,6 +29,7 @@ class PrintPreview : public QWidget {
 
     QPrinter &printer() { return m_printer; }
     QImage picture() const { return m_picture; }
+    const PrintCaption &caption() const { return m_caption; }
     // Pages sent to the printer by the last "&Print".
     int pagesPrinted() const { return m_pages; }
 
@@ -41,6 +44,7 @@ class PrintPreview : public QWidget {
 
     QImage m_printPixels;
     QImage m_picture;
+    PrintCaption m_caption;
     QLabel *m_pictureBox;
     QPrinter m_printer;
     bool m_saveReported = false;
@@ -48,12 +52,11 @@ class PrintPreview : public QWidget {
 };
 
 // frmPrintPad: a borderless window with the saved picture at its top left that
-// prints its own image as one page.
+// prints it as one page: the board centred under its caption, at its size on the screen.
 class PrintPad : public QWidget {
     Q_OBJECT
   public:
-    PrintPad(const QImage &picture, QWidget *owner);
-    // Draws the window's image on the page at its top left, at its size on the screen.
+    PrintPad(const QImage &picture, QWidget *owner, const PrintCaption &caption = {});
     void printPage(QPainter &painter, QPrinter &printer);
 
   protected:
@@ -61,6 +64,7 @@ class PrintPad : public QWidget {
 
   private:
     QImage m_picture;
+    PrintCaption m_caption;
 };
 
 bool askPrinter(QPrinter &printer, QWidget *parent);

@@ -4,6 +4,7 @@
 #include "about/AboutBox.h"
 #include "core/Drill.h"
 #include "help/FeedbackFrame.h"
+#include "help/HelpGuide.h"
 #include "import/PuzzleImport.h"
 #include "options/OptionsDialog.h"
 #include "options/SpeedDialog.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -30,8 +32,15 @@ class DialogHost : public QObject {
     void print()
     {
         Drill &d = m_site.drill;
-        PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(), [this, &d] {
-            auto *preview = new PrintPreview(d.board.picWork, &m_w);
+        const QString side = d.talk.userSide();
+        const QString collection = captionOf(d.s.GameName).trimmed();
+        const PrintCaption caption{QStringLiteral("%1, book %2, puzzle %3")
+                                       .arg(collection.isEmpty() ? d.s.GameName : collection)
+                                       .arg(d.s.BookNo)
+                                       .arg(d.s.PuzzleNo),
+                                   Talk::capitalised(side) + QStringLiteral(" to move"), d.s.BlackMode == 1};
+        PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(), [this, &d, caption] {
+            auto *preview = new PrintPreview(d.board.picWork, &m_w, caption);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->show();
             preview->activateWindow();
@@ -68,17 +77,14 @@ class DialogHost : public QObject {
         }
     }
 
-    void about()
+    void help()
     {
-        if (!m_about) {
-            m_about = new AboutBox(&m_w);
-            m_about->setAttribute(Qt::WA_DeleteOnClose);
-            m_about->move(m_w.frameGeometry().center() - QPoint(m_about->width() / 2, m_about->height() / 2));
-        }
-        m_about->show();
-        m_about->raise();
-        m_about->activateWindow();
+        showHelpReminder(&m_w, m_site.drill.talk.userSide(), [this] { guide(); });
     }
+
+    void guide() { showOwn(m_guide); }
+
+    void about() { showOwn(m_about); }
 
     void importPuzzles()
     {
@@ -123,6 +129,19 @@ class DialogHost : public QObject {
     }
 
   private:
+    // One window of its kind at a time, centred on the main window when it opens.
+    template <typename Window> void showOwn(QPointer<Window> &window)
+    {
+        if (!window) {
+            window = new Window(&m_w);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->move(m_w.frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+
     void redraw()
     {
         m_site.drill.DrawRollUpBoard();
@@ -134,6 +153,7 @@ class DialogHost : public QObject {
     PieceSets m_sets;
     QPointer<FeedbackFrame> m_frame;
     QPointer<AboutBox> m_about;
+    QPointer<HelpGuide> m_guide;
 };
 
 } // namespace
@@ -149,7 +169,10 @@ void wireDialogs(const DialogSite &site)
     connectItem("mnuPrint", [host] { host->print(); });
     connectItem("mnuSpeed", [host] { host->speed(); });
     connectItem("mnuOptions", [host] { host->options(); });
-    connectItem("mnuHelp", [&window] { showHelpReminder(&window); });
+    connectItem("mnuHelp", [host] { host->help(); });
+    auto *guideKey = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    guideKey->setObjectName(QStringLiteral("guideKey"));
+    QObject::connect(guideKey, &QShortcut::activated, host, [host] { host->guide(); });
     connectItem("mnuFeedBack", [host] { host->feedback(); });
     connectItem("mnuAbout", [host] { host->about(); });
     connectItem("mnuImport", [host] { host->importPuzzles(); });

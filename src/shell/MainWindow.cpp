@@ -7,6 +7,7 @@
 #include "QtUserInterface.h"
 #include "SoundDialog.h"
 #include "TalkLabel.h"
+#include "layout/PanelColors.h"
 #include "layout/WindowPlace.h"
 #include "WrapButton.h"
 #include "core/Drill.h"
@@ -38,10 +39,8 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setAutoFillBackground(true);
-    QPalette p = client->palette();
-    p.setColor(QPalette::Window, QColor(171, 171, 171)); // the workspace grey behind the frames
-    client->setPalette(p);
+    // The workspace grey behind the frames.
+    setPanelColors(client, QColor(171, 171, 171), client->palette().color(QPalette::WindowText));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     font.setBold(true);

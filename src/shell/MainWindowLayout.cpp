@@ -6,6 +6,7 @@
 #include "TalkLabel.h"
 #include "WrapButton.h"
 #include "collections/Catalogue.h"
+#include "layout/PanelColors.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@ void placeInTwips(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
 
+// The score labels' colours carry meaning: they stay whatever the palette.
 void setColors(QWidget *w, QColor background, QColor text)
 {
     w->setAutoFillBackground(true);
@@ -31,7 +33,7 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     placeInTwips(box, l, t, w, h);
-    setColors(box, QColor(128, 128, 128), QColor(255, 255, 255));
+    setPanelColors(box, QColor(128, 128, 128), QColor(255, 255, 255));
     return box;
 }
 

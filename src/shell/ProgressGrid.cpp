@@ -1,15 +1,21 @@
 #include "ProgressGrid.h"
 
+#include "layout/PanelColors.h"
+
 #include <QHeaderView>
 
 namespace {
-QTableWidgetItem *makeItem(const QString &text, bool heading)
+QTableWidgetItem *makeItem(const QString &text, bool heading, const QPalette &palette)
 {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (heading)
-        item->setBackground(QColor(212, 208, 200));
+    if (heading) {
+        // Headings stand out like buttons; their text must not follow a dark palette onto the light grey.
+        const bool dark = isDarkPalette(palette);
+        item->setBackground(dark ? palette.color(QPalette::Button) : QColor(212, 208, 200));
+        item->setForeground(dark ? palette.color(QPalette::ButtonText) : QColor(Qt::black));
+    }
     return item;
 }
 QString statusWord(const QString &status)
@@ -62,9 +68,9 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
 void ProgressGrid::applyLayout()
 {
     // Headings "On", "1" ... "10", all left-aligned; widths 240 and 220 twips.
-    setItem(0, 0, makeItem(QStringLiteral("On"), true));
+    setItem(0, 0, makeItem(QStringLiteral("On"), true, palette()));
     for (int c = 1; c <= 10; ++c) {
-        QTableWidgetItem *heading = makeItem(QString::number(c), true);
+        QTableWidgetItem *heading = makeItem(QString::number(c), true, palette());
         heading->setData(Qt::AccessibleTextRole, QStringLiteral("Puzzle %1").arg(c));
         setItem(0, c, heading);
     }
@@ -80,7 +86,7 @@ void ProgressGrid::setRows(const QVector<QStringList> &rows)
 {
     for (int r = 0; r < rows.size() && r < 5; ++r) {
         for (int c = 0; c < rows[r].size() && c < 11; ++c) {
-            QTableWidgetItem *item = makeItem(rows[r][c], c == 0);
+            QTableWidgetItem *item = makeItem(rows[r][c], c == 0, palette());
             // The cell shows one character (a passed puzzle shows none); a screen reader hears what it means.
             item->setData(Qt::AccessibleTextRole,
                           c == 0 ? QStringLiteral("Book %1").arg(r + 1) : cellName(r + 1, c, rows[r][c]));

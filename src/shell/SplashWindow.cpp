@@ -1,6 +1,7 @@
 #include "SplashWindow.h"
 
 #include "MainWindowLayout.h"
+#include "layout/PanelColors.h"
 
 #include <QFrame>
 #include <QImageReader>
@@ -40,11 +41,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Brennolix"));
     // No icon of its own: the program's icon reaches it once it is on the screen.
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
+    setPanelColors(this, Qt::white, Qt::black);
     setFixedSize(tw(5295), 330);
 
     auto *frame = new QFrame(this);

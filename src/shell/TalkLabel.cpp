@@ -1,5 +1,7 @@
 #include "TalkLabel.h"
 
+#include "layout/PanelColors.h"
+
 #include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
@@ -8,11 +10,7 @@ TalkLabel::TalkLabel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("lblTalk"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 192));
-    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    setPalette(p);
+    setPanelColors(this, QColor(192, 192, 192), QColor(0, 0, 0), QPalette::Base, QPalette::Text);
 }
 
 void TalkLabel::setText(const QString &text)

@@ -16,6 +16,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 // Makes the folder of the user's collections current (filled from the shipped
 // ones on first use); what went wrong on the way is added to problems.
@@ -68,6 +70,17 @@ void raise(QWidget *splash, QWidget *window)
 
 int main(int argc, char *argv[])
 {
+    // Answered before any application object: no display, no data folder, no lock.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            std::fputs(ImportCommand::usage(), stdout);
+            return 0;
+        }
+        if (qstrcmp(argv[i], "--version") == 0) {
+            std::printf("Brennolix %s\n", BRENNOLIX_VERSION);
+            return 0;
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (ImportCommand::requested(argv[i]))
             return runImport(argc, argv);
@@ -76,7 +89,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brennolix"));
     QApplication::setOrganizationName(QStringLiteral("Brennolix"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(BRENNOLIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brennolix"));
     const bool authoring = QApplication::arguments().contains(QStringLiteral("--author"));
 

@@ -1,5 +1,6 @@
 #include "WindowSession.h"
 #include "help/FeedbackFrame.h"
+#include "help/HelpGuide.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -58,26 +60,96 @@ class TestHelp : public QObject {
         return out;
     }
 
-  private Q_SLOTS:
-    void helpShowsTheReminder()
-    {
-        QWidget parent;
-        QString text;
+    // Presses a button of the reminder box once it is up, and gives back what it showed.
+    struct Reminder {
+        QString text, title;
         QMessageBox::Icon icon = QMessageBox::Critical;
-        QString title;
-        QTimer::singleShot(0, [&] {
+        QStringList buttons;
+    };
+    static void answerReminder(Reminder &seen, const QString &press)
+    {
+        QTimer::singleShot(0, [&seen, press] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
-            text = box->text();
-            icon = box->icon();
-            title = box->windowTitle();
-            QCOMPARE(box->buttons().size(), 1);
-            box->accept();
+            seen = {box->text(), box->windowTitle(), box->icon(), {}};
+            QAbstractButton *pressed = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                seen.buttons << b->text().remove('&');
+                if (b->text().remove('&') == press)
+                    pressed = b;
+            }
+            QVERIFY(pressed);
+            pressed->click();
         });
-        showHelpReminder(&parent);
-        QCOMPARE(text, QString("Click on the square where white should move."));
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QCOMPARE(title, QString("Brennolix"));
+    }
+
+  private Q_SLOTS:
+    void helpShowsTheReminder_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("guideOpened");
+        QTest::newRow("white, OK") << "white" << "OK" << false;
+        QTest::newRow("black, More") << "black" << "More..." << true;
+    }
+
+    void helpShowsTheReminder()
+    {
+        QFETCH(QString, colour);
+        QFETCH(QString, press);
+        QFETCH(bool, guideOpened);
+        QWidget parent;
+        Reminder seen;
+        answerReminder(seen, press);
+        bool opened = false;
+        showHelpReminder(&parent, colour, [&opened] { opened = true; });
+        QCOMPARE(seen.text, QString("Click on the square where %1 should move.").arg(colour));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.title, QString("Brennolix"));
+        QCOMPARE(seen.buttons, (QStringList{"OK", "More..."}));
+        QCOMPARE(opened, guideOpened);
+    }
+
+    // In a collection played from Black's side Help names black; "More..." and F1 open the one guide,
+    // whose key table names every key the main window answers to.
+    void helpAndF1OpenTheGuideOfEveryKey()
+    {
+        WindowSession s;
+        s.openBlackSideCollection();
+        MainWindow &window = *s.window;
+        Reminder seen;
+        answerReminder(seen, "More...");
+        window.menuBar()->findChild<QAction *>("mnuHelp")->trigger();
+        QCOMPARE(seen.text, QString("Click on the square where black should move."));
+        auto *guide = window.findChild<HelpGuide *>("helpGuide");
+        QVERIFY(guide);
+        QTRY_VERIFY(guide->isActiveWindow());
+        const QString text = guide->text()->toPlainText();
+        for (const char *heading : {"How to play", "The status letters", "Keys", "Where your progress is kept"})
+            QVERIFY2(text.contains(QLatin1String(heading)), heading);
+
+        QStringList keys;
+        for (const QShortcut *key : window.findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
+            keys << key->key().toString(QKeySequence::NativeText);
+        for (const QAction *item : window.menuBar()->actions()) {
+            keys << QKeySequence::mnemonic(item->text()).toString(QKeySequence::NativeText);
+            if (item->menu()) {
+                for (const QAction *inner : item->menu()->actions())
+                    keys << inner->shortcut().toString(QKeySequence::NativeText);
+            }
+        }
+        keys.removeAll(QString());
+        QVERIFY(keys.contains("F1") && keys.contains("Alt+H"));
+        for (const QString &key : std::as_const(keys))
+            QVERIFY2(text.contains(key), qPrintable(key + " is missing from the guide"));
+
+        QTest::keyClick(guide, Qt::Key_Escape);
+        QTRY_VERIFY(!window.findChild<HelpGuide *>("helpGuide"));
+        window.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+        QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+        QTRY_VERIFY(window.findChild<HelpGuide *>("helpGuide"));
+        QCOMPARE(window.findChildren<HelpGuide *>().size(), 1);
     }
 
     void theFirstOpeningShowsADocumentAndThePage()

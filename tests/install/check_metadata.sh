@@ -6,7 +6,7 @@ set -eu
 src=$1 build=$2 id=$3
 for tool in appstreamcli desktop-file-validate groff; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is missing (scripts/install-deps.sh installs it)"
+        echo "SKIPPED: $tool is missing (scripts/install-deps.sh --tests installs it)"
         exit 77
     fi
 done
@@ -15,6 +15,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 echo "== metainfo as built"
 appstreamcli validate --no-net --explain "$build/$id.metainfo.xml"
+grep -q '<developer_name>' "$build/$id.metainfo.xml"
 echo "== metainfo with a homepage and a screenshot"
 cmake -DOUT="$tmp/$id.metainfo.xml" -DID="$id" -DHOMEPAGE=https://example.org/brennolix \
     -DSCREENSHOT=https://example.org/brennolix/docs/screenshot.png -P "$src/cmake/MetaInfo.cmake"
@@ -38,7 +39,7 @@ done
 echo "== manual page"
 warnings=$(groff -man -Tutf8 -ww -z "$src/assets/man/brennolix.6" 2>&1)
 [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT; do
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" FILES ENVIRONMENT; do
     grep -q "^\.SH $section\$" "$src/assets/man/brennolix.6" || { echo "the manual page has no $section"; exit 1; }
 done
 grep -q -- '^\.B \\-\\-author$' "$src/assets/man/brennolix.6" || { echo "the manual page does not explain --author"; exit 1; }

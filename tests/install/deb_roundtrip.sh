@@ -15,7 +15,7 @@ fail() {
 }
 [ "$(id -u)" -eq 0 ] || skip "the round trip installs a package into this machine and needs root"
 for tool in cmake cpack apt-get dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool readelf strings flock; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is missing (scripts/install-deps.sh installs it)"
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is missing (scripts/install-deps.sh --tests installs it)"
 done
 # Several checkouts on one machine: one round trip at a time.
 exec 9>/var/lock/brennolix-deb-roundtrip.lock
@@ -42,7 +42,7 @@ echo "== Release build and package in $work"
 generator=""
 command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
 # shellcheck disable=SC2086
-cmake -S "$src" -B "$work" $generator -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games \
+cmake -S "$src" -B "$work" $generator -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
     -DBRENNOLIX_TESTS=OFF -DBRENNOLIX_BENCHMARKS=OFF >"$tmp/configure.log" 2>&1 || { cat "$tmp/configure.log"; fail "configure"; }
 cmake --build "$work" >"$tmp/build.log" 2>&1 || { tail -40 "$tmp/build.log"; fail "build"; }
 rm -f "$work"/brennolix_*.deb
@@ -65,7 +65,11 @@ done
 grep -q ' ./usr/share/metainfo/.*\.metainfo\.xml$' "$tmp/contents" || fail "the package lacks its metainfo"
 
 echo "== lintian"
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1 || { cat "$tmp/lintian.log"; fail "lintian reports errors"; }
+cat "$tmp/lintian.log"
+# The sound module's private folder is no library folder of the system: no ldconfig, no maintainer scripts.
+grep -q maintscript-calls-ldconfig "$tmp/lintian.log" && fail "the package calls ldconfig"
+dpkg-deb -I "$deb" | grep -q -e ' postinst' -e ' postrm' && fail "the package has maintainer scripts"
 
 echo "== apt-get install"
 installed=yes

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -32,11 +33,11 @@ class TestPrinting : public QObject {
     static constexpr QRgb Dot = 0x000000, Light = 0xECE9D8, White = 0xFFFFFF;
     static QRgb at(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
     // Opens the preview as "&Print" does and returns it.
-    static PrintPreview *openPreview(DrillFixture &f)
+    static PrintPreview *openPreview(DrillFixture &f, const PrintCaption &caption = {})
     {
         PrintPreview *preview = nullptr;
         PrintBoard::mnuPrintClick({f.drill->board, f.drill->view, f.drill->ui, f.drill->settings}, f.sets->printGrid(), [&] {
-            preview = new PrintPreview(f.drill->board.picWork, nullptr);
+            preview = new PrintPreview(f.drill->board.picWork, nullptr, caption);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->show();
             preview->refresh();
@@ -69,6 +70,9 @@ class TestPrinting : public QObject {
             QCOMPARE(at(preview->picture(), 47, 1), Dot);
             QCOMPARE(window.findChild<BoardWidget *>("PicBoard")->image(), normal);
             QVERIFY(QFile::exists(s.filePath("puzzle.bmp")));
+            // The page names what the board shows.
+            QCOMPARE(preview->caption().title, QString("Mates 1, book 1, puzzle 1"));
+            QCOMPARE(preview->caption().sideToMove, QString("White to move"));
         }
     }
 
@@ -145,14 +149,29 @@ class TestPrinting : public QObject {
         preview->close();
     }
 
-    void threeCopiesGiveThreePagesWithTheDiagramTopLeft()
+    void threeCopiesGiveThreePagesWithTheDiagramCentredUnderItsCaption_data()
     {
+        QTest::addColumn<bool>("blackSide");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("ranks");
+        QTest::newRow("White's side") << false << "a b c d e f g h" << "8 7 6 5 4 3 2 1";
+        QTest::newRow("Black's side") << true << "h g f e d c b a" << "1 2 3 4 5 6 7 8";
+    }
+
+    void threeCopiesGiveThreePagesWithTheDiagramCentredUnderItsCaption()
+    {
+        QFETCH(bool, blackSide);
+        QFETCH(QString, files);
+        QFETCH(QString, ranks);
         const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
         const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-        if (pdfinfo.isEmpty() || pdftoppm.isEmpty())
-            QSKIP("pdfinfo and pdftoppm (poppler-utils) are needed");
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdfinfo.isEmpty() || pdftoppm.isEmpty() || pdftotext.isEmpty())
+            QSKIP("pdfinfo, pdftoppm and pdftotext (poppler-utils) are needed");
         auto f = started();
-        QPointer<PrintPreview> preview = openPreview(*f);
+        const PrintCaption caption{"Mates 1, book 2, puzzle 3", blackSide ? "Black to move" : "White to move",
+                                   blackSide};
+        QPointer<PrintPreview> preview = openPreview(*f, caption);
         const QString pdf = f->dir.filePath("out.pdf");
         toPdf(*preview, pdf, 3);
         QTest::mouseClick(preview->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
@@ -163,6 +182,21 @@ class TestPrinting : public QObject {
         QVERIFY2(info.readAllStandardOutput().contains("Pages:           3"), "three pages");
 
         for (int page : {1, 3}) {
+            // The words as laid out: the files on one line under the board, the ranks one a line beside it.
+            QProcess text;
+            text.start(pdftotext, {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+            QVERIFY(text.waitForFinished());
+            const QString words = QString::fromUtf8(text.readAllStandardOutput());
+            QStringList lines, rankColumn;
+            for (const QString &line : words.split('\n')) {
+                lines << line.simplified();
+                if (QRegularExpression("^[1-8]$").match(lines.last()).hasMatch())
+                    rankColumn << lines.last();
+            }
+            QVERIFY2(lines.contains(caption.title) && lines.contains(caption.sideToMove), qPrintable(words));
+            QVERIFY2(lines.contains(files), qPrintable(words));
+            QCOMPARE(rankColumn.join(' '), ranks);
+
             QProcess render;
             const QString prefix = f->dir.filePath(QStringLiteral("page%1").arg(page));
             render.start(pdftoppm, {"-r", "96", "-png", "-singlefile", "-f", QString::number(page), "-l",
@@ -170,17 +204,27 @@ class TestPrinting : public QObject {
             QVERIFY(render.waitForFinished());
             const QImage image(prefix + ".png");
             QVERIFY(!image.isNull());
-            // The board's outline is the first dark pixel; it sits at the page's top-left margin,
-            // and the diagram keeps its screen size (369 pixels at 96 dpi).
-            QRect box;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (qGray(image.pixel(x, y)) < 40)
-                        box |= QRect(x, y, 1, 1);
-            QVERIFY2(box.left() < image.width() / 6 && box.top() < image.height() / 8,
-                     qPrintable(QStringLiteral("diagram at %1,%2").arg(box.left()).arg(box.top())));
-            QVERIFY2(qAbs(box.width() - 369) <= 3, qPrintable(QString::number(box.width())));
-            QVERIFY(box.bottom() < image.height() / 2);
+            // The board's outline is the only long dark line across or down the page: its box is the
+            // board's, centred on the page at its screen size (369 pixels at 96 dpi).
+            // Lines (across, or down when transposed) holding more than 300 dark pixels.
+            const auto longLines = [&image](bool across) {
+                QList<int> found;
+                const int lines = across ? image.height() : image.width(), length = across ? image.width() : image.height();
+                for (int i = 0; i < lines; ++i) {
+                    int count = 0;
+                    for (int j = 0; j < length; ++j)
+                        count += qGray(across ? image.pixel(j, i) : image.pixel(i, j)) < 100;
+                    if (count > 300)
+                        found << i;
+                }
+                return found;
+            };
+            const QList<int> rows = longLines(true), columns = longLines(false);
+            QVERIFY(!rows.isEmpty() && !columns.isEmpty());
+            const QRect box(QPoint(columns.first(), rows.first()), QPoint(columns.last(), rows.last()));
+            QVERIFY2(qAbs(box.center().x() - image.width() / 2) <= 4 && qAbs(box.center().y() - image.height() / 2) <= 40,
+                     qPrintable(QStringLiteral("diagram centred at %1,%2").arg(box.center().x()).arg(box.center().y())));
+            QVERIFY2(qAbs(box.width() - 369) <= 4, qPrintable(QString::number(box.width())));
         }
     }
 

@@ -128,10 +128,7 @@ class TestKeyboard : public QObject {
     void blackSideNamesRealSquares()
     {
         Session s;
-        const QByteArray start =
-            TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
-        s.write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263"})}));
-        QTest::mouseClick(s.find<QPushButton>("cmdSetBook_8"), Qt::LeftButton);
+        s.openBlackSideCollection();
         s.board()->setFocus();
         const QString description = s.board()->description();
         QVERIFY2(description.startsWith("Black to move. White king e1, Black king e8, White queen d1, Black queen d8"),

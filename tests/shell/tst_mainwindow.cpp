@@ -114,10 +114,7 @@ class TestMainWindow : public QObject {
     void blackSideCollection()
     {
         Session s;
-        const QByteArray start =
-            TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
-        s.write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263"})}));
-        s.click("cmdSetBook_8");
+        s.openBlackSideCollection();
         QCOMPARE(s.find<QGroupBox>("frmTitle")->title(), QString("Najdorf1"));
         const DrillState &state = s.window->drill().s;
         QCOMPARE(state.BlackMode, qint16(1));

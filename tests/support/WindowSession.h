@@ -3,6 +3,7 @@
 #include "BoardWidget.h"
 #include "Lines.h"
 #include "MainWindow.h"
+#include "TestCollection.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,6 +72,14 @@ struct WindowSession {
     QString text(const char *label) const { return find<QLabel>(label)->text(); }
     QString caption(const char *button) const { return find<QPushButton>(button)->text(); }
     void click(const char *name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    // Writes "Najdorf1.txt", played from Black's side, with one opening line (1.e4 c5 2.Nf3), and opens it.
+    void openBlackSideCollection() const
+    {
+        const QByteArray start =
+            TestCollection::board({"rkbcqbkr", "pppppppp", "", "", "", "", "PPPPPPPP", "RKBCQBKR"});
+        write("Najdorf1.txt", TestCollection::file({TestCollection::record(1, 1, start, {"7454", "2646", "8263"})}));
+        click("cmdSetBook_8");
+    }
     // A press on a board square by its file (1 = a) and rank (1 = the bottom row).
     void pressSquare(int file, int rank, Qt::MouseButton button = Qt::LeftButton) const
     {

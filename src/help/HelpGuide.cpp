@@ -1,0 +1,55 @@
+#include "HelpGuide.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+// The guide is compiled into the program with its pictures; a test links it without main().
+static void initAppResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    static const bool resources = (initAppResources(), true);
+    Q_UNUSED(resources);
+    setObjectName(QStringLiteral("helpGuide"));
+    setWindowTitle(QStringLiteral("Brennolix Guide"));
+    m_text = new QTextBrowser(this);
+    m_text->setObjectName(QStringLiteral("guideText"));
+    m_text->setOpenExternalLinks(true);
+    QFile page(QStringLiteral(":/help/guide.html"));
+    m_text->setHtml(page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll())
+                                                   : QStringLiteral("The guide could not be read from the program."));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(buttons);
+    // About forty lines of sixty words' width: the whole key table shows without scrolling sideways.
+    const QFontMetrics metrics(font());
+    resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 40);
+    m_text->setFocus();
+}
+
+void showHelpReminder(QWidget *parent, const QString &userColour, const std::function<void()> &openGuide)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brennolix"),
+                    QStringLiteral("Click on the square where %1 should move.").arg(userColour), QMessageBox::Ok,
+                    parent);
+    box.setObjectName(QStringLiteral("helpReminder"));
+    QPushButton *more = box.addButton(QStringLiteral("More..."), QMessageBox::ActionRole);
+    more->setObjectName(QStringLiteral("helpMore"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == more && openGuide)
+        openGuide();
+}
