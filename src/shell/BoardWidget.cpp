@@ -8,8 +8,19 @@
 #include <QPainter>
 
 namespace {
-// Shows on the light and dark squares of every board colour we offer and on both piece colours.
-const QColor CursorColor(230, 0, 230);
+// A dark ring with a white one inside: one of the two stands out at 3:1 or
+// better on any square colour a user can choose (the dark one at 9.4:1 on white
+// and 5.7:1 on the default dark squares).
+const QColor CursorColor(128, 0, 128);
+const QColor CursorInner(255, 255, 255);
+
+void drawFrame(QPainter &painter, const QRect &r, int width, const QColor &color)
+{
+    painter.fillRect(r.x(), r.y(), r.width(), width, color);
+    painter.fillRect(r.x(), r.bottom() - width + 1, r.width(), width, color);
+    painter.fillRect(r.x(), r.y(), width, r.height(), color);
+    painter.fillRect(r.right() - width + 1, r.y(), width, r.height(), color);
+}
 } // namespace
 
 BoardWidget::BoardWidget(QWidget *parent) : QWidget(parent)
@@ -53,19 +64,34 @@ QRect BoardWidget::squareRect(Square square) const
     return QRect(s * (square.column - 1), s * (square.row - 1), s, s);
 }
 
+void BoardWidget::setMark(const QRect &frame, const QString &name)
+{
+    m_mark = frame;
+    m_markName = name;
+    update();
+    QAccessibleValueChangeEvent changed(this, name);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void BoardWidget::clearMark()
+{
+    m_mark = QRect();
+    m_markName.clear();
+    update();
+}
+
 void BoardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(64, 64, 64));
     if (!m_image.isNull())
         painter.drawImage(0, 0, m_image);
-    if (m_cursorShown) {
-        // Over the picture only: the drill's surfaces and the printed board never see it.
-        const QRect r = squareRect(m_cursor);
-        painter.fillRect(r.x(), r.y(), r.width(), 2, CursorColor);
-        painter.fillRect(r.x(), r.bottom() - 1, r.width(), 2, CursorColor);
-        painter.fillRect(r.x(), r.y(), 2, r.height(), CursorColor);
-        painter.fillRect(r.right() - 1, r.y(), 2, r.height(), CursorColor);
+    // Over the picture only: the drill's surfaces and the printed board never see it.
+    // Only while the board has the focus, so the focus shows in one place at a time.
+    const QRect frame = !m_mark.isNull() ? m_mark : m_cursorShown ? squareRect(m_cursor) : QRect();
+    if (!frame.isNull() && hasFocus()) {
+        drawFrame(painter, frame, 2, CursorColor);
+        drawFrame(painter, frame.adjusted(2, 2, -2, -2), 1, CursorInner);
     }
 }
 
@@ -151,8 +177,15 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
 void BoardWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    update();
     if (m_cursorShown)
         announceCursor();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update(); // the cursor frame goes with the focus
 }
 
 void BoardWidget::moveCursor(Square to)

@@ -31,6 +31,13 @@ public:
     QString cursorText() const { return squareText(m_cursor); }
     QRect squareRect(Square square) const;
 
+    // A frame and a spoken name for a choice drawn over the board (the recorder's
+    // piece palette): while set, it shows in the cursor's place and is the board's value.
+    void setMark(const QRect &frame, const QString &name);
+    void clearMark();
+    QRect mark() const { return m_mark; }
+    const QString &markName() const { return m_markName; }
+
 Q_SIGNALS:
     void pressed(int button, int shift, float x, float y);
 
@@ -39,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void moveCursor(Square to);
@@ -52,4 +60,6 @@ private:
     Square m_cursor{1, 8}; // the bottom-left square, where a user's first rank starts
     bool m_cursorShown = false;
     QChar m_typedFile; // a file letter waiting for its rank digit
+    QRect m_mark;
+    QString m_markName;
 };

@@ -1,5 +1,7 @@
 #include "DialogWiring.h"
 
+#include "BoardWidget.h"
+#include "FocusReturn.h"
 #include "ImportDialog.h"
 #include "about/AboutBox.h"
 #include "core/Drill.h"
@@ -33,6 +35,7 @@ class DialogHost : public QObject {
         PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(), [this, &d] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w);
             preview->setAttribute(Qt::WA_DeleteOnClose);
+            returnFocusWhenClosed(preview, m_site.controls.PicBoard);
             preview->show();
             preview->activateWindow();
             preview->refresh(); // the first activation, whatever the window manager does
@@ -59,11 +62,13 @@ class DialogHost : public QObject {
 
     void feedback()
     {
-        if (!m_frame)
+        if (!m_frame) {
             m_frame = new FeedbackFrame(m_site.drill.settings, &m_w);
+            returnFocusWhenClosed(m_frame, m_site.controls.PicBoard);
+        }
         m_frame->setAddress(feedbackPageAddress());
         if (!m_frame->isVisible()) {
-            m_frame->showMaximized();
+            m_frame->show(); // at its kept place and size, fitted to the screen
             m_frame->activateWindow();
         }
     }
@@ -73,6 +78,7 @@ class DialogHost : public QObject {
         if (!m_about) {
             m_about = new AboutBox(&m_w);
             m_about->setAttribute(Qt::WA_DeleteOnClose);
+            returnFocusWhenClosed(m_about, m_site.controls.PicBoard);
             m_about->move(m_w.frameGeometry().center() - QPoint(m_about->width() / 2, m_about->height() / 2));
         }
         m_about->show();
