@@ -14,7 +14,6 @@ set(BRENNOLIX_DATA_DIR share/brennolix) # the program looks for exactly this
 set(BRENNOLIX_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/brennolix)
 set(BRENNOLIX_APP_ID io.github.brennolix.Brennolix
     CACHE STRING "AppStream component id: the metainfo file's id and name")
-set(BRENNOLIX_HOMEPAGE "" CACHE STRING "The project's public page (https://...), for the metainfo and the package")
 set(BRENNOLIX_SCREENSHOT_URL "" CACHE STRING "Public address of docs/screenshot.png (https://...), for the metainfo")
 set(BRENNOLIX_MAINTAINER "Brennolix developers <brennolix@example.org>"
     CACHE STRING "Maintainer of the Debian package: name <address>")

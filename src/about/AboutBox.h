@@ -21,6 +21,12 @@ class AboutBox : public QDialog {
     std::function<void(const QString &message)> report;
 
     void StartSysInfo();
+    // Escape closes the box as its close box does (a plain reject would only hide it).
+    void reject() override
+    {
+        QDialog::reject();
+        close();
+    }
 
   protected:
     void paintEvent(QPaintEvent *event) override;

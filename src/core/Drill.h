@@ -57,6 +57,8 @@ class Drill {
 
     // Window life: the load after the host checks, and every activation.
     void load();
+    // The opening hints go to the talk panel at the first activation only: coming
+    // back from a dialog must not pile them under what the panel says.
     void activate();
 
     // Draws BoardGrid and shows it.
@@ -103,6 +105,9 @@ class Drill {
     void CheckForAllDone();
     void cmdNextClick();
     void cmdBackClick();
+    // Back from the keyboard (Page Up): the button's click at a line's end is the
+    // continue press, which goes forward; the key leaves the line and goes back.
+    void stepBack();
     // The press after a finished line: store the pass, set the next open puzzle up.
     void ContinueAfterLine();
     void BlackSideStart();
@@ -121,4 +126,5 @@ class Drill {
     void simulatePress();
     // True while Finish or Replay drives the line.
     bool m_assisting = false;
+    bool m_activatedOnce = false;
 };

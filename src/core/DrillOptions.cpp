@@ -36,6 +36,13 @@ void DrillOptions::SaveSetOption()
     m.settings.savePieces(m.board.ChessSet);
 }
 
+void DrillOptions::applyChessSet(const QString &name)
+{
+    setChessSet(name);
+    SaveSetOption();
+    m.view.ShowCBoard();
+}
+
 bool DrillOptions::talkHidden() const
 {
     return m.feedback.TalkFlag == 1;

@@ -36,6 +36,8 @@ class DrillOptions {
     void setChessSet(const QString &name);
     // Stores the piece set chosen.
     void SaveSetOption();
+    // Takes the set, stores it and redraws the board with it, as a colour change does.
+    void applyChessSet(const QString &name);
 
     bool talkHidden() const;
     // Stores "1" (hidden) or "0"; SetTalkDisplay then shows or hides the panel.

@@ -200,3 +200,12 @@ void Drill::cmdBackClick()
 {
     step(false);
 }
+
+void Drill::stepBack()
+{
+    if (busy())
+        return;
+    if (s.LineEnded == -1)
+        leaveEndedLine();
+    step(false);
+}

@@ -23,7 +23,12 @@ void Drill::activate()
 {
     sound.GetSoundStatus();
     board.SetBoardSize();
-    ActivateGame();
+    if (m_activatedOnce) {
+        ui.selectGridCell(s.BookNo, s.PuzzleNo);
+    } else {
+        m_activatedOnce = true;
+        ActivateGame();
+    }
     talk.SayGo();
     if (s.DragSpeed == 0.0f)
         options.measureSpeed();

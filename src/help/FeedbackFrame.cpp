@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/AppPaths.h"
 #include "layout/Twips.h"
+#include "layout/WindowPlace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -28,6 +32,24 @@ QString helpFolder()
     return QFileInfo(feedbackPageAddress().toLocalFile()).absolutePath();
 }
 } // namespace
+
+#ifndef BRENNOLIX_HOMEPAGE_URL
+#define BRENNOLIX_HOMEPAGE_URL ""
+#endif
+
+QString reportAddress()
+{
+    return QStringLiteral(BRENNOLIX_HOMEPAGE_URL);
+}
+
+QString whereToReport(const QString &address)
+{
+    if (address.isEmpty())
+        return QStringLiteral("Report a problem or suggest a puzzle on the issue tracker of the page you got "
+                              "Brennolix from (the README, \"Reporting a problem\").");
+    return QStringLiteral("Report a problem or suggest a puzzle at <a href=\"%1\">%1</a>.")
+        .arg(address.toHtmlEscaped());
+}
 
 QUrl feedbackPageAddress()
 {
@@ -125,13 +147,30 @@ FeedbackFrame::FeedbackFrame(Settings &settings, QWidget *parent)
     setWindowTitle(QStringLiteral("Brennolix"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
-    move(tw(165), tw(450));
-    resize(tw(6015), tw(4995));
+    // Room for the page's text at a glance, and not the whole screen; a kept place and size win.
+    resize(640, 520);
+    centreOnScreen(this);
 
-    m_area = new QMdiArea(this);
+    auto *inside = new QWidget(this);
+    auto *column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *where = new QLabel(whereToReport(reportAddress()), inside);
+    where->setObjectName(QStringLiteral("lblReportTo"));
+    where->setWordWrap(true);
+    where->setMargin(6);
+    where->setTextFormat(Qt::RichText);
+    where->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(where, &QLabel::linkActivated, this, [this](const QString &link) { openOutside(QUrl(link)); });
+    column->addWidget(where);
+    m_area = new QMdiArea(inside);
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(palette().brush(QPalette::Dark)); // the workspace colour
-    setCentralWidget(m_area);
+    column->addWidget(m_area, 1);
+    setCentralWidget(inside);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     QAction *back = menuBar()->addAction(QStringLiteral("&Back"));
     back->setObjectName(QStringLiteral("mnuBack"));
@@ -178,7 +217,20 @@ void FeedbackFrame::load()
     const int height = m_settings.frameGeometry("MainHeight", this->height() * 15);
     move(tw(left), tw(top));
     resize(tw(width), tw(height));
+    fitOnScreen();
     openDocument();
+}
+
+void FeedbackFrame::fitOnScreen()
+{
+    // A place kept from a larger or a gone screen: the frame comes back whole on this one.
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    resize(std::min(width(), free.width()), std::min(height(), free.height()));
+    if (!free.contains(QRect(pos(), size())))
+        centreOnScreen(this);
 }
 
 void FeedbackFrame::openDocument()

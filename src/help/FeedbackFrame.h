@@ -48,7 +48,8 @@ class DocumentChild : public QMdiSubWindow {
     QTextEdit *m_text;
 };
 
-// frmBrowserMain: the frame of the feedback page. Each opening adds a document
+// frmBrowserMain: the frame of the feedback page, under a line saying where to
+// report (the project's address when the build names one). Each opening adds a document
 // child; each time the frame becomes the active one of the program's windows it
 // opens another page child at the address to show. Its place and size are kept
 // under "Settings" unless it is closed minimised or by the program's end.
@@ -76,6 +77,7 @@ class FeedbackFrame : public QMainWindow {
 
   private:
     void load();
+    void fitOnScreen();
     void openDocument();
     void openPage();
     void updateClock();
@@ -88,6 +90,11 @@ class FeedbackFrame : public QMainWindow {
     bool m_programEnding = false;
     bool m_focusFromOwnWindow;
 };
+
+// The project's address set at build time (BRENNOLIX_HOMEPAGE), empty when none was.
+QString reportAddress();
+// The frame's line on where reports go, for that address (rich text with a link).
+QString whereToReport(const QString &address);
 
 // The feedback page installed with the program, as a file address.
 QUrl feedbackPageAddress();

@@ -42,7 +42,10 @@ static QIcon setSample(const PieceSets &sets, const QString &name)
 }
 
 OptionsDialog::OptionsDialog(DrillOptions &options, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), chooseColor(askColor), m_options(options)
+    // A title bar to move it by and a close box; the size is the client area's.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      chooseColor(askColor), m_options(options)
 {
     setObjectName(QStringLiteral("frmGetOptions"));
     setFont(dialogFont());
@@ -105,7 +108,7 @@ OptionsDialog::OptionsDialog(DrillOptions &options, QWidget *parent)
         b->setGeometry(tw(i == 0 ? 720 : 1680), tw(960) - top, tw(855), tw(855));
         b->setIcon(setSample(sets, names[i]));
         b->setIconSize(QSize(46, 46));
-        connect(b, &QPushButton::clicked, this, [this, name = names[i]] { m_options.setChessSet(name); });
+        connect(b, &QPushButton::clicked, this, [this, name = names[i]] { m_options.applyChessSet(name); });
     }
 
     auto *close = new QPushButton(QStringLiteral("&Close"), this);

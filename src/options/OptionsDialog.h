@@ -11,9 +11,9 @@ class QCheckBox;
 class QTabWidget;
 
 // frmGetOptions: board colour, drag speed, the talking box and the piece set on
-// four tabs. The check box and the colour buttons act at once (a colour button
-// also closes the dialog, dropping an edited speed and an unsaved piece set);
-// the speed and the piece set are stored by "&Close".
+// four tabs. The check box, the colour and the piece-set buttons act at once (a
+// colour button also closes the dialog, dropping an edited speed); the speed is
+// stored by "&Close". Escape and the close box leave the speed as it was.
 class OptionsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -27,9 +27,6 @@ class OptionsDialog : public QDialog {
     void SetTalkSettingDisplay();
 
     static constexpr int DefaultColor = 10079436;
-
-    // There is no control box: Escape and the window manager's close do nothing.
-    void reject() override {}
 
   private:
     void changeColor();

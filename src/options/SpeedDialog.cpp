@@ -2,8 +2,11 @@
 
 #include "layout/DialogFont.h"
 #include "SpeedFrame.h"
+#include "SpeedText.h"
 #include "layout/Twips.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 SpeedDialog::SpeedDialog(DrillOptions &options, QWidget *parent)
@@ -24,5 +27,12 @@ SpeedDialog::SpeedDialog(DrillOptions &options, QWidget *parent)
         m_speed->applyPause();
         accept();
     });
+    // The seconds in the box, in words: the pause of each glide step in milliseconds.
+    auto *words = new QLabel(this);
+    words->setObjectName(QStringLiteral("lblSpeedWords"));
+    words->setGeometry(tw(480), tw(1770), close->x() - tw(480) - tw(120), tw(540));
+    words->setWordWrap(true);
+    connect(m_speed->text(), &QLineEdit::textChanged, words,
+            [words](const QString &text) { words->setText(SpeedText::inWords(text)); });
     m_speed->showPause();
 }

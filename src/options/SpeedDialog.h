@@ -5,14 +5,12 @@
 class DrillOptions;
 class SpeedFrame;
 
-// frmGetSpeed: the drag-speed controls alone; its "&Close" stores the speed only.
+// frmGetSpeed: the drag-speed controls alone; its "&Close" stores the speed only,
+// Escape leaves it as it was.
 class SpeedDialog : public QDialog {
     Q_OBJECT
   public:
     explicit SpeedDialog(DrillOptions &options, QWidget *parent = nullptr);
-
-    // There is no way out but "&Close": Escape and the window manager's close do nothing.
-    void reject() override {}
 
   private:
     SpeedFrame *m_speed;

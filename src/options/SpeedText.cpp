@@ -88,4 +88,21 @@ float closing(const QString &text, float current)
     return value ? float(*value) : current;
 }
 
+QString inWords(const QString &text)
+{
+    const auto seconds = read(text);
+    if (!seconds)
+        return QStringLiteral("Not a speed: the one in use stays");
+    if (*seconds == 0.0)
+        return QStringLiteral("0 ms per step: measured again");
+    QString ms = QLocale::c().toString(*seconds * 1000.0, 'f', 3);
+    while (ms.endsWith(QLatin1Char('0')))
+        ms.chop(1);
+    if (ms.endsWith(QLatin1Char('.')))
+        ms.chop(1);
+    if (ms == QLatin1String("0"))
+        ms = QStringLiteral("under 0.001");
+    return ms + QStringLiteral(" ms per step");
+}
+
 } // namespace SpeedText

@@ -24,6 +24,10 @@ QString plainDecimal(const QString &text);
 // The texts that "&Faster" and "&Slower" leave in the box; current is the pause in use.
 QString faster(const QString &text, float current);
 QString slower(const QString &text, float current);
+// The box's text as a person reads it: "10.6 ms per step" (each step of a glide
+// waits that long), or what "&Close" would do with a text that is no speed.
+QString inWords(const QString &text);
+
 // The pause that "&Close" takes from the box.
 float closing(const QString &text, float current);
 

@@ -43,7 +43,8 @@ void Assist::cmdShowMeClick()
     m.position.LastDestCol = qint16(entry->d4);
     m.position.LastDestRow = qint16(9 - entry->d3);
     const int x0 = 46 * (m.position.LastDestCol - 1), y0 = 46 * (m.position.LastDestRow - 1);
-    const QRgb red = qRgb(255, 0, 0);
+    // A dark red: 3:1 or better against white (7.8:1) and the default dark squares (4.7:1).
+    const QRgb red = qRgb(170, 0, 0);
     QImage &board = m.board.PicBoard;
     Surface::outline(board, x0 - 1, y0 - 1, x0 + 47, y0 + 47, red);
     Surface::outline(board, x0, y0, x0 + 46, y0 + 46, red);

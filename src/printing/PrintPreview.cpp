@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QCloseEvent>
 
 bool askPrinter(QPrinter &printer, QWidget *parent)
 {
@@ -51,6 +54,8 @@ PrintPreview::PrintPreview(const QImage &picWork, QWidget *parent, const PrintCa
     cancel->setGeometry(tw(5880), tw(1200), tw(1695), tw(735));
     connect(print, &QPushButton::clicked, this, &PrintPreview::print);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 PrintPreview::~PrintPreview() = default;
@@ -67,7 +72,9 @@ void PrintPreview::refresh()
 {
     m_picture = PrintBoard::previewPicture(m_printPixels, m_pictureBox->size());
     m_pictureBox->setPixmap(QPixmap::fromImage(m_picture));
+    ++m_refreshing;
     QApplication::processEvents();
+    --m_refreshing;
     const auto error = BitmapFile::save(m_picture, QLatin1String(BitmapName));
     if (error && !m_saveReported) {
         m_saveReported = true; // once: the message box itself brings the next activation
@@ -75,6 +82,22 @@ void PrintPreview::refresh()
                               "here will be printed instead.")
                    .arg(QLatin1String(BitmapName), QDir::toNativeSeparators(QDir::currentPath()), *error));
     }
+    if (m_refreshing == 0 && m_closeWhenRefreshed) {
+        m_closeWhenRefreshed = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void PrintPreview::closeEvent(QCloseEvent *event)
+{
+    // A close (Escape, "&Cancel") while the picture's events run would delete the window
+    // under the activation that is showing it: it closes once the picture is done.
+    if (m_refreshing > 0) {
+        m_closeWhenRefreshed = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void PrintPreview::print()

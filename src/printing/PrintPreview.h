@@ -38,6 +38,7 @@ class PrintPreview : public QWidget {
 
   protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
   private:
     void print();
@@ -49,6 +50,8 @@ class PrintPreview : public QWidget {
     QPrinter m_printer;
     bool m_saveReported = false;
     int m_pages = 0;
+    int m_refreshing = 0;
+    bool m_closeWhenRefreshed = false;
 };
 
 // frmPrintPad: a borderless window with the saved picture at its top left that

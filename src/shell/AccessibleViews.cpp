@@ -93,7 +93,7 @@ class BoardAccessible : public QAccessibleWidget {
         case QAccessible::Description:
             return board()->description();
         case QAccessible::Value:
-            return board()->cursorText();
+            return board()->markName().isEmpty() ? board()->cursorText() : board()->markName();
         default:
             return QAccessibleWidget::text(t);
         }

@@ -9,9 +9,20 @@
 #include <QPainter>
 
 namespace {
-// Shows on the light and dark squares of every board colour we offer and on both piece colours.
-const QColor CursorColor(230, 0, 230);
-// The last move's squares: amber, apart from the cursor's magenta and the red of Show me.
+// A dark ring with a white one inside: one of the two stands out at 3:1 or
+// better on any square colour a user can choose (the dark one at 9.4:1 on white
+// and 5.7:1 on the default dark squares).
+const QColor CursorColor(128, 0, 128);
+const QColor CursorInner(255, 255, 255);
+
+void drawFrame(QPainter &painter, const QRect &r, int width, const QColor &color)
+{
+    painter.fillRect(r.x(), r.y(), r.width(), width, color);
+    painter.fillRect(r.x(), r.bottom() - width + 1, r.width(), width, color);
+    painter.fillRect(r.x(), r.y(), width, r.height(), color);
+    painter.fillRect(r.right() - width + 1, r.y(), width, r.height(), color);
+}
+// The last move's squares: amber, apart from the cursor's purple and the red of Show me.
 const QColor LastMoveColor(255, 160, 0);
 bool isSanLetter(QChar c)
 {
@@ -78,6 +89,22 @@ QRect BoardWidget::squareRect(Square square) const
     return QRect(s * (square.column - 1), s * (square.row - 1), s, s);
 }
 
+void BoardWidget::setMark(const QRect &frame, const QString &name)
+{
+    m_mark = frame;
+    m_markName = name;
+    update();
+    QAccessibleValueChangeEvent changed(this, name);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void BoardWidget::clearMark()
+{
+    m_mark = QRect();
+    m_markName.clear();
+    update();
+}
+
 void BoardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -91,13 +118,12 @@ void BoardWidget::paintEvent(QPaintEvent *)
         for (const Square &square : {m_lastMove->first, m_lastMove->second})
             painter.drawRect(squareRect(square).adjusted(5, 5, -5, -5));
     }
-    if (m_cursorShown && hasFocus()) {
-        // Over the picture only: the drill's surfaces and the printed board never see it.
-        const QRect r = squareRect(m_cursor);
-        painter.fillRect(r.x(), r.y(), r.width(), 2, CursorColor);
-        painter.fillRect(r.x(), r.bottom() - 1, r.width(), 2, CursorColor);
-        painter.fillRect(r.x(), r.y(), 2, r.height(), CursorColor);
-        painter.fillRect(r.right() - 1, r.y(), 2, r.height(), CursorColor);
+    // Over the picture only: the drill's surfaces and the printed board never see it.
+    // Only while the board has the focus, so the focus shows in one place at a time.
+    const QRect frame = !m_mark.isNull() ? m_mark : m_cursorShown ? squareRect(m_cursor) : QRect();
+    if (!frame.isNull() && hasFocus()) {
+        drawFrame(painter, frame, 2, CursorColor);
+        drawFrame(painter, frame.adjusted(2, 2, -2, -2), 1, CursorInner);
     }
 }
 

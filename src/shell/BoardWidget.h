@@ -49,6 +49,13 @@ public:
     QString cursorText() const { return squareText(m_cursor); }
     QRect squareRect(Square square) const;
 
+    // A frame and a spoken name for a choice drawn over the board (the recorder's
+    // piece palette): while set, it shows in the cursor's place and is the board's value.
+    void setMark(const QRect &frame, const QString &name);
+    void clearMark();
+    QRect mark() const { return m_mark; }
+    const QString &markName() const { return m_markName; }
+
 Q_SIGNALS:
     void pressed(int button, int shift, float x, float y);
     void moveTyped(const QString &text);
@@ -78,4 +85,6 @@ private:
     std::optional<std::pair<Square, Square>> m_lastMove;
     Readings m_readings;
     class BoardCoordinates *m_coordinates = nullptr;
+    QRect m_mark;
+    QString m_markName;
 };

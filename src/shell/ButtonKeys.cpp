@@ -21,15 +21,17 @@ void yieldLetterToMenus(QAbstractButton *button)
     }
 }
 
-void addSecondKey(QAbstractButton *button, const QKeySequence &key, const QString &what)
+void addSecondKey(QAbstractButton *button, const QKeySequence &key, const QString &what,
+                  std::function<void()> action)
 {
     auto *shortcut = new QShortcut(key, button->window());
     shortcut->setObjectName(button->objectName() + QStringLiteral("Key"));
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-        if (button->isEnabled() && button->isVisible())
-            button->click();
+    QObject::connect(shortcut, &QShortcut::activated, button, [button, action = std::move(action)] {
+        if (!button->isEnabled() || !button->isVisible())
+            return;
+        action ? action() : button->click();
     });
     button->setToolTip(what + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
 }

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 
@@ -15,4 +16,6 @@ void yieldLetterToMenus(QAbstractButton *button);
 
 // A second key for the button, live anywhere in its window; it clicks the button
 // only when a click could, and is shown in the tooltip ("Forward (PgDown)").
-void addSecondKey(QAbstractButton *button, const QKeySequence &key, const QString &what);
+// With an action, the key runs that instead of the click (still only when a click could).
+void addSecondKey(QAbstractButton *button, const QKeySequence &key, const QString &what,
+                  std::function<void()> action = {});

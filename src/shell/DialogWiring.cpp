@@ -1,5 +1,7 @@
 #include "DialogWiring.h"
 
+#include "BoardWidget.h"
+#include "FocusReturn.h"
 #include "ImportDialog.h"
 #include "about/AboutBox.h"
 #include "core/Drill.h"
@@ -42,6 +44,7 @@ class DialogHost : public QObject {
         PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(), [this, &d, caption] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w, caption);
             preview->setAttribute(Qt::WA_DeleteOnClose);
+            returnFocusWhenClosed(preview, m_site.controls.PicBoard);
             preview->show();
             preview->activateWindow();
             preview->refresh(); // the first activation, whatever the window manager does
@@ -68,11 +71,13 @@ class DialogHost : public QObject {
 
     void feedback()
     {
-        if (!m_frame)
+        if (!m_frame) {
             m_frame = new FeedbackFrame(m_site.drill.settings, &m_w);
+            returnFocusWhenClosed(m_frame, m_site.controls.PicBoard);
+        }
         m_frame->setAddress(feedbackPageAddress());
         if (!m_frame->isVisible()) {
-            m_frame->showMaximized();
+            m_frame->show(); // at its kept place and size, fitted to the screen
             m_frame->activateWindow();
         }
     }
@@ -135,6 +140,7 @@ class DialogHost : public QObject {
         if (!window) {
             window = new Window(&m_w);
             window->setAttribute(Qt::WA_DeleteOnClose);
+            returnFocusWhenClosed(window, m_site.controls.PicBoard);
             window->move(m_w.frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
         }
         window->show();

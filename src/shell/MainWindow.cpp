@@ -4,6 +4,8 @@
 #include "BoardWidget.h"
 #include "ButtonKeys.h"
 #include "DialogWiring.h"
+#include "FocusReturn.h"
+#include "PaletteKeys.h"
 #include "ProgressGrid.h"
 #include "QtUserInterface.h"
 #include "SoundDialog.h"
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <algorithm>
@@ -74,6 +77,7 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
             b->setEnabled(true);
             b->show();
         }
+        new PaletteKeys(m_drill->recorder, m_c.PicBoard);
     }
 
     wireDialogs({*this, *m_drill, m_c, [this] { return m_activations; },
@@ -101,6 +105,7 @@ void MainWindow::createMenus()
     import->setObjectName(QStringLiteral("mnuImport"));
     QAction *exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     const std::pair<const char *, const char *> items[] = {
@@ -120,7 +125,7 @@ void MainWindow::createKeys()
     yieldLetterToMenus(m_c.cmdAutoFinish);
     // The arrows belong to the board's cursor; paging steps between puzzles.
     addSecondKey(m_c.cmdNext, QKeySequence(Qt::Key_PageDown), QStringLiteral("Forward"));
-    addSecondKey(m_c.cmdBack, QKeySequence(Qt::Key_PageUp), QStringLiteral("Back"));
+    addSecondKey(m_c.cmdBack, QKeySequence(Qt::Key_PageUp), QStringLiteral("Back"), [this] { m_drill->stepBack(); });
     addSecondKey(m_c.cmdShowMe, QKeySequence(Qt::Key_Question), QStringLiteral("Show me"));
     addSecondKey(m_c.cmdReplay, QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("Replay"));
     addSecondKey(m_c.cmdAutoFinish, QKeySequence(Qt::CTRL | Qt::Key_F), QStringLiteral("Finish for me, or Next"));
@@ -135,6 +140,14 @@ void MainWindow::createKeys()
         setTabOrder(previous, book);
         previous = book;
     }
+    // The recorder's buttons stand right of "Send to Tray", in this order.
+    setTabOrder(m_c.cmdTray, m_c.cmdEditBoard);
+    setTabOrder(m_c.cmdEditBoard, m_c.Command1);
+    setTabOrder(m_c.Command1, m_c.cmdSave);
+    // One key back to the board from any control of the window.
+    auto *toBoard = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    toBoard->setObjectName(QStringLiteral("boardKey"));
+    connect(toBoard, &QShortcut::activated, this, [this] { m_c.PicBoard->setFocus(Qt::ShortcutFocusReason); });
     m_c.PicBoard->setFocus(Qt::OtherFocusReason);
 }
 
@@ -187,6 +200,8 @@ void MainWindow::activate()
         m_focusFromOwnWindow = false;
     m_activatedOnce = true;
     ++m_activations;
+    // Whatever dialog or window of ours was in front, play goes on at the board.
+    m_c.PicBoard->setFocus(Qt::ActiveWindowFocusReason);
     m_drill->activate();
     if (m_sound)
         m_sound->setCaption(m_drill->s.SoundOnOff);
@@ -195,6 +210,7 @@ void MainWindow::activate()
 
 void MainWindow::activateAfterDialog(int countBefore)
 {
+    activateWindow(); // the keys come back here, not to a window left behind
     if (m_activations != countBefore)
         return;
     m_focusFromOwnWindow = false;
@@ -264,10 +280,13 @@ void MainWindow::sendToTray()
 void MainWindow::openSoundDialog()
 {
     if (!m_sound) {
-        m_sound = new SoundDialog(m_drill->sound, m_drill->s);
+        m_sound = new SoundDialog(m_drill->sound, m_drill->s, this);
         m_sound->setAttribute(Qt::WA_DeleteOnClose);
+        returnFocusWhenClosed(m_sound, m_c.PicBoard);
     }
     m_sound->setCaption(m_drill->s.SoundOnOff);
     m_sound->show();
     m_sound->raise();
+    // Its keys must land in it: without the focus, Space would press the board.
+    m_sound->activateWindow();
 }

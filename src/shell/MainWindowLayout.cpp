@@ -34,7 +34,8 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     placeInTwips(box, l, t, w, h);
-    setPanelColors(box, QColor(128, 128, 128), QColor(255, 255, 255));
+    // Dark enough that the white headings read at 4.5:1 or better (5.7:1).
+    setPanelColors(box, QColor(102, 102, 102), QColor(255, 255, 255));
     return box;
 }
 
@@ -127,9 +128,10 @@ MainControls buildMainControls(QWidget *client)
     }
 
     // Hidden until the authoring switch shows them.
-    c.Command1 = makeButton(client, "Command1", QStringLiteral("Record"), 120, 5880, 975, 375);
-    c.cmdSave = makeButton(client, "cmdSave", QStringLiteral("Save"), 120, 5880, 735, 495);
-    c.cmdEditBoard = makeButton(client, "cmdEditBoard", QStringLiteral("Edit"), 0, 5760, 1095, 255);
+    // Their letters are ones no menu takes (E, R and S all belong to menus).
+    c.Command1 = makeButton(client, "Command1", QStringLiteral("Re&cord"), 120, 5880, 975, 375);
+    c.cmdSave = makeButton(client, "cmdSave", QStringLiteral("Sa&ve"), 120, 5880, 735, 495);
+    c.cmdEditBoard = makeButton(client, "cmdEditBoard", QStringLiteral("E&dit"), 0, 5760, 1095, 255);
     for (QPushButton *hidden : {c.Command1, c.cmdSave, c.cmdEditBoard}) {
         hidden->setEnabled(false);
         hidden->hide();

@@ -3,6 +3,7 @@
 #include "layout/PanelColors.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 QTableWidgetItem *makeItem(const QString &text, bool heading, const QPalette &palette)
@@ -104,6 +105,18 @@ void ProgressGrid::currentChanged(const QModelIndex &current, const QModelIndex 
         QTableWidget::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
+}
+
+void ProgressGrid::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (press && event->modifiers() == Qt::NoModifier && currentRow() >= 0) {
+        if (!event->isAutoRepeat())
+            Q_EMIT rowPressed(currentRow()); // as a click on the row
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void ProgressGrid::selectCell(int row, int column)

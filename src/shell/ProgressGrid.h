@@ -5,7 +5,8 @@
 #include <QVector>
 
 // MSFlexGrid1: one row per book, one column per puzzle, each cell the puzzle's
-// status; row 0 and column 0 are headings. A press reports the row pressed.
+// status; row 0 and column 0 are headings. A press, or Return or Space on the
+// current cell, reports the row.
 class ProgressGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -21,4 +22,5 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -12,6 +12,12 @@ class SoundDialog : public QDialog {
 public:
     SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent = nullptr);
     void setCaption(const QString &caption);
+    // Escape closes the window, as "&Close" does (a plain reject would only hide it).
+    void reject() override
+    {
+        QDialog::reject();
+        close();
+    }
 
 private:
     void toggle();

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -217,14 +218,31 @@ class TestHelp : public QObject {
         frame->close();
     }
 
+    void theFrameSaysWhereToReport()
+    {
+        Fixture fx;
+        FeedbackFrame frame(fx.settings);
+        QCOMPARE(frame.findChild<QLabel *>("lblReportTo")->text(), whereToReport(reportAddress()));
+        QVERIFY(whereToReport(QString()).contains("\"Reporting a problem\""));
+        QVERIFY(whereToReport("https://example.org/b?x=1&y=2")
+                    .contains("<a href=\"https://example.org/b?x=1&amp;y=2\">https://example.org/b?x=1&amp;y=2</a>"));
+    }
+
     void placeAndSizeAreKeptUnlessMinimised()
     {
         Fixture fx;
         {
-            // No stored values: the frame keeps its own place and size.
+            // No stored values: a readable size in the middle of the screen.
             FeedbackFrame frame(fx.settings);
-            QCOMPARE(frame.pos(), QPoint(11, 30));
-            QCOMPARE(frame.size(), QSize(401, 333));
+            QCOMPARE(frame.size(), QSize(640, 520));
+            QCOMPARE(frame.geometry().center(), frame.screen()->availableGeometry().center());
+        }
+        {
+            // A place kept from a bigger screen: the frame comes back whole on this one.
+            fx.settings.saveFrameGeometry("MainLeft", 30000);
+            fx.settings.saveFrameGeometry("MainWidth", 45000);
+            FeedbackFrame frame(fx.settings);
+            QVERIFY(frame.screen()->availableGeometry().contains(frame.geometry()));
         }
         fx.settings.saveFrameGeometry("MainLeft", 1500);
         fx.settings.saveFrameGeometry("MainTop", 750);

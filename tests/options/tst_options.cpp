@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -115,7 +116,10 @@ class TestOptions : public QObject {
         f->s().TalkFlag = 1;
         OptionsDialog dialog(f->drill->options);
         QCOMPARE(dialog.windowTitle(), QString("Options"));
-        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        // A title bar to move it by, and a close box.
+        QVERIFY(!(dialog.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(dialog.windowFlags() & Qt::WindowTitleHint);
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         auto *tabs = child<QTabWidget>(dialog, "SSTab1");
         QCOMPARE(tabs->currentIndex(), 0);
         QStringList captions;
@@ -135,9 +139,14 @@ class TestOptions : public QObject {
         click(dialog, "cmdSlower");
         QCOMPARE(speedText(dialog), QString("0.0111"));
         QCOMPARE(f->s().Pausetime, 0.0106f); // nothing applied before Close
+        // A piece set acts at once, as a colour does: drawn and stored while the dialog stays open.
+        const QImage standard = f->ui.board;
         click(dialog, "cmdPieces_1");
         QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
-        QVERIFY(!settingsFile(*f).contains("pieces"));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(f->ui.board != standard);
+        QVERIFY(settingsFile(*f).contains("pieces=Merrowind"));
+        QCOMPARE(f->s().Pausetime, 0.0106f);
         click(dialog, "cmdClose");
         QVERIFY(!dialog.isVisible());
         QCOMPARE(f->s().Pausetime, 0.0111f);
@@ -223,11 +232,10 @@ class TestOptions : public QObject {
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(f->s().Pausetime, 0.0106f);
-        // red in the low byte: 30 * 65536 + 20 * 256 + 10
-        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\ncolor=1971210\nspeed=0.0001\n"));
+        // red in the low byte: 30 * 65536 + 20 * 256 + 10; the set was stored when picked
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\ncolor=1971210\npieces=Merrowind\nspeed=0.0001\n"));
         QCOMPARE(f->drill->board.BoardColor, 1971210u);
         QCOMPARE(darkSquare(*f), qRgb(10, 20, 30) & 0xFFFFFF);
-        // The picked set is drawn now but was not stored.
         QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
     }
 
@@ -280,7 +288,7 @@ class TestOptions : public QObject {
         QCOMPARE(f->store->value("Startup/color").toString(), QString::number(result));
     }
 
-    void setToDefaultColorKeepsThePieceSetUnstored()
+    void setToDefaultColorKeepsThePieceSetPicked()
     {
         auto f = started();
         f->settings->saveColor(255);
@@ -290,11 +298,11 @@ class TestOptions : public QObject {
         click(dialog, "cmdPieces_1");
         click(dialog, "Command2");
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\ncolor=10079436\nspeed=0.0001\n"));
+        QCOMPARE(settingsFile(*f), QByteArray("[Startup]\ncolor=10079436\npieces=Merrowind\nspeed=0.0001\n"));
         QCOMPARE(darkSquare(*f), qRgb(204, 204, 153) & 0xFFFFFF);
         QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
         f->drill->GetChessSet(); // the next start-up
-        QCOMPARE(f->drill->board.ChessSet, QString("Standard"));
+        QCOMPARE(f->drill->board.ChessSet, QString("Merrowind"));
     }
 
     void hideTalkingBoxActsAtOnce()
@@ -345,17 +353,47 @@ class TestOptions : public QObject {
         }
     }
 
-    void escapeDoesNotCloseEitherDialog()
+    // Escape is the way out that keeps the speed as it was; only "&Close" applies an edit.
+    void escapeClosesBothDialogsAndDropsAnEditedSpeed()
     {
         auto f = started();
+        const float stored = f->s().DragSpeed;
         OptionsDialog options(f->drill->options);
         options.show();
+        click(options, "cmdSlower");
         QTest::keyClick(&options, Qt::Key_Escape);
-        QVERIFY(options.isVisible());
+        QVERIFY(!options.isVisible());
         SpeedDialog speed(f->drill->options);
         speed.show();
+        click(speed, "cmdFaster");
         QTest::keyClick(&speed, Qt::Key_Escape);
-        QVERIFY(speed.isVisible());
+        QVERIFY(!speed.isVisible());
+        QCOMPARE(f->s().Pausetime, 0.0106f);
+        QCOMPARE(f->s().DragSpeed, stored);
+    }
+
+    void theSpeedDialogSaysTheSpeedInWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("the default") << "0.0106" << "10.6 ms per step";
+        QTest::newRow("whole milliseconds") << "0.002" << "2 ms per step";
+        QTest::newRow("the least step above zero") << "0.000001" << "0.001 ms per step";
+        QTest::newRow("below what words show") << "0.0000001" << "under 0.001 ms per step";
+        QTest::newRow("zero") << "0" << "0 ms per step: measured again";
+        QTest::newRow("not a number") << "fast" << "Not a speed: the one in use stays";
+        QTest::newRow("longer than a glide waits") << "5" << "Not a speed: the one in use stays";
+    }
+    void theSpeedDialogSaysTheSpeedInWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, words);
+        auto f = started();
+        SpeedDialog dialog(f->drill->options);
+        auto *shown = child<QLabel>(dialog, "lblSpeedWords");
+        QCOMPARE(shown->text(), QString("10.6 ms per step"));
+        child<QLineEdit>(dialog, "txtDragSpeed")->setText(text);
+        QCOMPARE(shown->text(), words);
     }
 };
 

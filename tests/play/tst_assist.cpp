@@ -18,7 +18,7 @@ class TestAssist : public QObject {
         f->drill->cmdShowMeClick();
         // g1: file 7, screen row 8; three red outlines on the square's edge.
         const int x0 = 46 * 6, y0 = 46 * 7;
-        const QRgb red = qRgb(255, 0, 0) & 0xFFFFFF;
+        const QRgb red = qRgb(170, 0, 0) & 0xFFFFFF;
         QCOMPARE(f->ui.board.pixel(x0 - 1, y0 + 10) & 0xFFFFFF, red);
         QCOMPARE(f->ui.board.pixel(x0 + 1, y0 + 10) & 0xFFFFFF, red);
         QCOMPARE(f->ui.board.pixel(x0 + 46, y0 + 10) & 0xFFFFFF, red);

@@ -7,6 +7,7 @@
 #include "WindowSession.h"
 #include "core/Drill.h"
 #include "platform/UserInterface.h"
+#include "play/MoveEntry.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -20,15 +21,28 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <QWindow>
 
 // The main window played from the keyboard, and what it tells a screen reader,
 // offscreen; the collection file is compared byte for byte with mouse play.
 class TestKeyboard : public QObject {
     Q_OBJECT
 
+    // The contrast ratio of two colours, as the accessibility guidelines define it.
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        auto luminance = [](const QColor &c) {
+            auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
     // The shared window session, with the keyboard in hand.
     struct Session : WindowSession {
-        Session()
+        explicit Session(bool authoring = false) : WindowSession(authoring)
         {
             if (!QTest::qWaitForWindowActive(window.get()))
                 qWarning("the main window did not become active");
@@ -41,7 +55,47 @@ class TestKeyboard : public QObject {
         {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         }
+        // A key to an open menu, or else to whatever has the focus (the menu bar while it is walked).
+        void windowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+        {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : QApplication::focusWidget(), key, modifiers);
+        }
+        QByteArray statuses() const { return WindowSession::statuses(); }
+        // Plays the expected moves by typing their landing squares until the line ends.
+        void finishLine()
+        {
+            const DrillState &st = window->drill().s;
+            for (int i = 0; i < 10 && st.LineEnded != -1; ++i) {
+                const auto e = MoveEntry::parse(st.MoveList[st.MoveIndex + 1]);
+                QVERIFY(e);
+                type(QString(QChar('a' + e->d4 - 1)) + QString::number(e->d3));
+            }
+            QCOMPARE(st.LineEnded, qint16(-1));
+        }
     };
+
+    // Once a window other than the main one has the keyboard, Escape is typed into it and
+    // its name kept. A window that never takes the focus is closed after a while, so the
+    // test fails instead of waiting in a modal loop for ever.
+    static void escapeFromTheNextWindow(QWidget *main, QString *escaped, int tries = 200)
+    {
+        QTimer::singleShot(10, [=] {
+            QWindow *focus = QGuiApplication::focusWindow();
+            QWidget *active = QApplication::activeWindow();
+            if (focus && active && active != main && !qobject_cast<QMenu *>(active)) {
+                *escaped = active->objectName();
+                QTest::keyClick(focus, Qt::Key_Escape);
+                return;
+            }
+            if (tries > 0)
+                return escapeFromTheNextWindow(main, escaped, tries - 1);
+            *escaped = QStringLiteral("(no window took the keyboard)");
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != main && w->isVisible() && !qobject_cast<QMenu *>(w))
+                    w->close();
+        });
+    }
 
     // Checks the icon of the next message box and answers it.
     static void expectBox(QMessageBox::Icon icon, QString *seen)
@@ -217,7 +271,6 @@ class TestKeyboard : public QObject {
         QTest::newRow("Alt+A") << int(Qt::Key_A) << alt << "mnuAbout";
         QTest::newRow("Alt+B") << int(Qt::Key_B) << alt << "cmdBack";
         QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << "cmdNext";
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << "cmdBack";
         QTest::newRow("?") << int(Qt::Key_Question) << 0 << "cmdShowMe";
         QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << "cmdReplay";
         QTest::newRow("Ctrl+F") << int(Qt::Key_F) << ctrl << "cmdAutoFinish";
@@ -322,6 +375,188 @@ class TestKeyboard : public QObject {
         QCOMPARE(grid->cellAt(1, 1)->text(QAccessible::Name), QString("Book 1, puzzle 1: missed"));
         QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QString("Book 1, puzzle 2: new"));
         QCOMPARE(grid->cellAt(1, 5)->text(QAccessible::Name), QString("Book 1, puzzle 5: no such puzzle"));
+    }
+
+    void keysTypedInTheSoundDialogStayThere()
+    {
+        Session s;
+        const QByteArray before = s.statuses();
+        // The Sound item reached through the menu bar by keys alone, then Space.
+        s.windowKey(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(s.window->menuBar()->findChild<QMenu *>("mnuEdit")->isVisible());
+        for (int i = 0; i < 4; ++i)
+            s.windowKey(Qt::Key_Right);
+        s.windowKey(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::activeWindow()->objectName(), QString("frmSound"));
+        s.windowKey(Qt::Key_Space); // the sound toggle has the focus
+        QCOMPARE(s.statuses(), before);
+        QCOMPARE(s.window->drill().s.TryCount, qint16(0));
+        QCOMPARE(s.window->drill().s.SoundOnOff, QString("Sound is off"));
+        QApplication::activeWindow()->close();
+        QTRY_VERIFY(s.board()->hasFocus());
+    }
+
+    void escapeClosesEveryDialogAndTheBoardHasTheKeysAgain_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Options") << "mnuOptions" << "frmGetOptions";
+        QTest::newRow("Speed") << "mnuSpeed" << "frmGetSpeed";
+        QTest::newRow("Print preview") << "mnuPrint" << "frmPrintPreview";
+        QTest::newRow("FeedBack") << "mnuFeedBack" << "frmBrowserMain";
+        QTest::newRow("Sound") << "mnuSound" << "frmSound";
+        QTest::newRow("About") << "mnuAbout" << "frmAbout";
+    }
+    void escapeClosesEveryDialogAndTheBoardHasTheKeysAgain()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        Session s;
+        s.find<QPushButton>("cmdReplay")->setFocus(); // the dialog is opened from elsewhere than the board
+        QString escaped;
+        escapeFromTheNextWindow(s.window.get(), &escaped);
+        s.menu(qPrintable(item))->trigger();
+        QTRY_COMPARE(escaped, window);
+        QTRY_VERIFY(QApplication::activeWindow() == s.window.get());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(w->objectName() != window || !w->isVisible(), qPrintable(window));
+        QTRY_VERIFY(s.board()->hasFocus());
+        QCOMPARE(s.statuses(), QByteArray("xxxx")); // the Escape reached no press
+    }
+
+    void f6TakesTheKeysBackToTheBoardWhoseFrameShowsOnlyWithThem()
+    {
+        Session s;
+        auto pixel = [&](QPoint p) { return QColor(s.board()->grab().toImage().pixel(p)); };
+        const QRect b1 = s.board()->squareRect({2, 8}), c1 = s.board()->squareRect({3, 8}); // light, dark; empty
+        s.key(Qt::Key_Right);
+        QVERIFY(contrast(pixel(b1.topLeft()), pixel(b1.center())) >= 3.0);
+        s.key(Qt::Key_Right);
+        const QColor dark = pixel(c1.center());
+        QVERIFY(std::max(contrast(pixel(c1.topLeft()), dark), contrast(pixel(c1.topLeft() + QPoint(2, 2)), dark)) >=
+                3.0);
+        // Another control takes the keys: the board's frame goes.
+        s.key(Qt::Key_Tab);
+        QVERIFY(!s.board()->hasFocus());
+        QCOMPARE(pixel(c1.topLeft() + QPoint(10, 0)), dark);
+        s.find<ProgressGrid>("MSFlexGrid1")->setFocus();
+        s.key(Qt::Key_F6);
+        QVERIFY(s.board()->hasFocus());
+        QVERIFY(pixel(c1.topLeft() + QPoint(10, 0)) != dark);
+        // The panel headings: white on the frames' grey.
+        const QPalette heading = s.find<QWidget>("Frame4")->palette();
+        QVERIFY(contrast(heading.color(QPalette::WindowText), heading.color(QPalette::Window)) >= 4.5);
+    }
+
+    void showMeFrameStandsOutOnBothSquareColours()
+    {
+        Session s;
+        s.key(Qt::Key_Question); // frames g1, a dark square
+        QTest::mouseClick(s.find<QPushButton>("cmdNext"), Qt::LeftButton); // puzzle 2
+        const QImage shown = s.board()->image();
+        const QColor dark(shown.pixel(s.board()->squareRect({1, 8}).topLeft() + QPoint(3, 3)));
+        const QColor white(255, 255, 255);
+        s.key(Qt::Key_Question); // frames a2, a light square
+        const QImage framed = s.board()->image();
+        const QColor frame(framed.pixel(s.board()->squareRect({1, 7}).topLeft() + QPoint(1, 10)));
+        QVERIFY2(contrast(frame, white) >= 3.0 && contrast(frame, dark) >= 3.0, qPrintable(frame.name()));
+    }
+
+    void gridReturnOrSpaceOpensTheBookOfItsRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void gridReturnOrSpaceOpensTheBookOfItsRow()
+    {
+        QFETCH(int, key);
+        Session s;
+        auto *grid = s.find<ProgressGrid>("MSFlexGrid1");
+        grid->setFocus();
+        s.key(Qt::Key_Down); // from book 1's cell to book 2's
+        QCOMPARE(grid->currentRow(), 2);
+        s.key(Qt::Key(key));
+        QCOMPARE(s.text("lblBook"), QString("2"));
+        QCOMPARE(s.text("lblPuzzle"), QString("1"));
+    }
+
+    void pageUpAfterAFinishedLineGoesBack()
+    {
+        Session s;
+        s.key(Qt::Key_PageDown);
+        QCOMPARE(s.text("lblPuzzle"), QString("2"));
+        s.finishLine();
+        s.key(Qt::Key_PageUp);
+        QCOMPARE(s.text("lblPuzzle"), QString("1"));
+        QCOMPARE(s.find<QPushButton>("cmdAutoFinish")->text(), QString("&Finish for me..."));
+        QCOMPARE(s.window->drill().s.LineEnded, qint16(0));
+    }
+
+    void comingBackFromADialogAddsNothingToTheTalkPanel()
+    {
+        Session s;
+        s.finishLine();
+        const QString said = s.talk();
+        QVERIFY(said.contains("Click anywhere on the board for the next test."));
+        QString escaped;
+        escapeFromTheNextWindow(s.window.get(), &escaped);
+        s.menu("mnuPrint")->trigger();
+        QTRY_COMPARE(escaped, QString("frmPrintPreview"));
+        QTRY_VERIFY(s.board()->hasFocus());
+        QCOMPARE(s.talk(), said);
+    }
+
+    void ctrlQExits()
+    {
+        Session s;
+        QAction *exit = s.menu("mnuExit");
+        exit->disconnect();
+        QSignalSpy spy(exit, &QAction::triggered);
+        s.key(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void recorderPaletteByKeys()
+    {
+        Session s(true);
+        // The recorder's buttons follow the tray button in the tab order, each with a letter no menu takes.
+        s.find<QPushButton>("cmdTray")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 3; ++i) {
+            s.key(Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"cmdEditBoard", "Command1", "cmdSave"}));
+        QSignalSpy edit(s.find<QPushButton>("cmdEditBoard"), &QAbstractButton::clicked);
+        s.key(Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(edit.count(), 1); // Edit: the board is cleared
+        s.key(Qt::Key_F6);
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(s.board());
+        const BoardGrid &grid = s.window->drill().s.Board;
+
+        s.type("e4"); // the palette opens beside e4, its white pawn chosen
+        QTRY_COMPARE(board->text(QAccessible::Value), QString("Palette: white pawn"));
+        s.key(Qt::Key_Right);
+        s.key(Qt::Key_Right);
+        s.key(Qt::Key_Down);
+        QCOMPARE(board->text(QAccessible::Value), QString("Palette: black bishop"));
+        s.key(Qt::Key_Return);
+        QCOMPARE(grid.at(5, 4), QChar('B'));
+        QTRY_COMPARE(board->text(QAccessible::Value), QString("e4, black bishop"));
+
+        s.type("d4"); // Escape closes the palette and puts nothing
+        QTRY_VERIFY(!s.board()->markName().isEmpty());
+        s.key(Qt::Key_Escape);
+        QCOMPARE(s.window->drill().recorder.PaletteOpen, qint16(0));
+        QCOMPARE(grid.at(4, 4), QChar(' '));
+        QCOMPARE(s.board()->image(), s.window->drill().board.PicBoard); // the palette's picture is gone
+        QTRY_VERIFY(s.board()->markName().isEmpty());
+
+        s.type("e4"); // Delete empties the square, as the right button does
+        QTRY_VERIFY(!s.board()->markName().isEmpty());
+        s.key(Qt::Key_Delete);
+        QCOMPARE(grid.at(5, 4), QChar(' '));
     }
 
     void errorsWarnAndNoticesInform()
