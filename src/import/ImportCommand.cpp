@@ -94,6 +94,7 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
             if (!value(v))
                 return bad(QStringLiteral("--import needs a file"));
             request.puzzleFile = user.filePath(v);
+            request.fileAsGiven = v;
         } else if (a == QLatin1String("--into")) {
             if (!value(request.collection))
                 return bad(QStringLiteral("--into needs a collection name"));

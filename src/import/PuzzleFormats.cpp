@@ -137,7 +137,9 @@ QVector<PuzzleInput> readPgn(const QByteArray &bytes)
             if (name == QLatin1String("FEN"))
                 game.fen = value;
             else if (name == QLatin1String("Event") && value != QLatin1String("?") && !value.isEmpty())
-                game.label = value;
+                game.label = game.source = value;
+            else if (name == QLatin1String("Site") && value != QLatin1String("?") && !value.isEmpty())
+                game.link = value;
             continue;
         }
         if (line.isEmpty() && !inMoves)
@@ -182,7 +184,7 @@ QVector<PuzzleInput> readEpd(const QByteArray &bytes)
             else if (code == QLatin1String("pv"))
                 pv = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             else if (code == QLatin1String("id") && !value.isEmpty())
-                p.label = value;
+                p.label = p.source = value;
         }
         if (bm.isEmpty())
             p.error = QStringLiteral("no best move (bm)");
@@ -201,7 +203,7 @@ QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
     QVector<PuzzleInput> out;
     int lineNo = 0;
     // The puzzle database's own order, unless a header names the columns.
-    qsizetype ratingAt = 3, themesAt = 7;
+    qsizetype ratingAt = 3, themesAt = 7, linkAt = 8;
     for (const QString &raw : lines(bytes)) {
         ++lineNo;
         const QString line = raw.trimmed();
@@ -211,6 +213,7 @@ QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
             const QStringList header = line.split(QLatin1Char(','));
             ratingAt = header.indexOf(QStringLiteral("Rating"));
             themesAt = header.indexOf(QStringLiteral("Themes"));
+            linkAt = header.indexOf(QStringLiteral("GameUrl"));
             continue;
         }
         const QStringList fields = line.split(QLatin1Char(','));
@@ -218,8 +221,10 @@ QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
         p.number = int(out.size()) + 1;
         p.uci = true;
         p.leadMove = true;
-        p.label =
-            fields.value(0).trimmed().isEmpty() ? QStringLiteral("line %1").arg(lineNo) : fields.value(0).trimmed();
+        p.source = fields.value(0).trimmed();
+        p.label = p.source.isEmpty() ? QStringLiteral("line %1").arg(lineNo) : p.source;
+        if (linkAt >= 0)
+            p.link = fields.value(linkAt).trimmed();
         if (fields.size() < 3) {
             p.error = QStringLiteral("a line needs PuzzleId, FEN and Moves");
         } else {

@@ -17,6 +17,8 @@ struct PuzzleInput {
     QString error;            // the entry could not be read; the reason
     int rating = -1;          // a puzzle CSV's Rating, when it has one
     QStringList themes;       // a puzzle CSV's Themes
+    QString source;           // its id in the file: PuzzleId, a PGN Event, an EPD id
+    QString link;             // where it comes from: GameUrl, a PGN Site
 };
 
 enum class PuzzleFormat { Pgn, Epd, LichessCsv, Unknown };

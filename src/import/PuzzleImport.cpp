@@ -106,28 +106,29 @@ std::optional<QString> PuzzleImport::prepare()
         m_request.engine = UciEngine::findStockfish();
     if (m_request.engine.isEmpty())
         return *engineMissingMessage();
+    const QString shown = m_request.fileAsGiven.isEmpty() ? m_request.puzzleFile : m_request.fileAsGiven;
     const QFileInfo info(m_request.puzzleFile);
     QFile file(m_request.puzzleFile);
     if (info.isDir())
-        return QStringLiteral("Cannot read \"%1\": it is a folder.").arg(m_request.puzzleFile);
+        return QStringLiteral("Cannot read \"%1\": it is a folder").arg(shown);
     if (!info.exists())
-        return QStringLiteral("Cannot read \"%1\": no such file.").arg(m_request.puzzleFile);
+        return QStringLiteral("Cannot read \"%1\": no such file.").arg(shown);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read \"%1\": %2")
-            .arg(m_request.puzzleFile, info.isFile() ? file.errorString() : QStringLiteral("not a plain file"));
+            .arg(shown, info.isFile() ? file.errorString() : QStringLiteral("not a plain file"));
     const QByteArray bytes = file.readAll();
     const PuzzleFormat format = puzzleFormatOf(m_request.puzzleFile, bytes);
     if (format == PuzzleFormat::Unknown)
-        return QStringLiteral("\"%1\" is not a PGN, EPD or puzzle CSV file.").arg(m_request.puzzleFile);
+        return QStringLiteral("\"%1\" is not a PGN, EPD or puzzle CSV file.").arg(shown);
     m_inputs = readPuzzles(bytes, format);
     if (m_inputs.isEmpty())
-        return QStringLiteral("\"%1\" holds no puzzle.").arg(m_request.puzzleFile);
+        return QStringLiteral("\"%1\" holds no puzzle.").arg(shown);
     m_inFile = int(m_inputs.size());
     m_inputs = chosen(m_inputs);
     if (m_inputs.isEmpty())
         return QStringLiteral("None of the %1 puzzles of \"%2\" is chosen by the options given.")
             .arg(m_inFile)
-            .arg(m_request.puzzleFile);
+            .arg(shown);
     CollectionData data;
     if (auto error = CollectionIo::read(collectionFile(), data))
         return error;
@@ -195,6 +196,8 @@ void PuzzleImport::proveNext()
         PuzzleVerdict verdict;
         verdict.number = input.number;
         verdict.label = input.label;
+        verdict.source = input.source.isEmpty() ? input.label : input.source;
+        verdict.link = input.link;
         verdict.accepted = outcome.accepted;
         verdict.reason = outcome.reason;
         ProvenLine line = outcome.line;

@@ -25,11 +25,14 @@ struct ImportRequest {
     int ratingMin = -1; // a puzzle CSV's Rating within the range; -1: no bound
     int ratingMax = -1;
     int limit = 0; // stop after this many accepted; 0: as many as the books hold
+    QString fileAsGiven; // the name as the user wrote it, for messages; empty: puzzleFile
 };
 
 struct PuzzleVerdict {
     int number = 0;
     QString label;
+    QString source; // the file's own id and link, for the credits
+    QString link;
     bool accepted = false;
     QString reason;
     int book = 0;

@@ -380,7 +380,7 @@ class ImportTest : public QObject {
         QTest::newRow("unreadable file") << QStringList{"--import", "nothing.pgn", "--into", "mates2", "--book", "1"}
                                          << 2 << false << "no such file";
         QTest::newRow("a folder") << QStringList{"--import", "sub", "--into", "mates2", "--book", "1"} << 2 << false
-                                  << "sub\": it is a folder";
+                                  << "Cannot read \"sub\": it is a folder";
         QTest::newRow("collection in another case, names listed when unknown")
             << QStringList{"--import", mate, "--into", "Mates9", "--book", "1"} << 2 << false
             << "The collections are: mates1, mates2";
