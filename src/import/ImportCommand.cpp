@@ -146,7 +146,12 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
         return bad(QStringLiteral("--import, --into and --book are all needed"));
 
     PuzzleImport import(request);
-    if (auto error = import.prepare()) {
+    const auto reading = [&err](int read) {
+        err << "\rReading: " << read << " puzzles";
+        err.flush();
+        return true;
+    };
+    if (auto error = import.prepare(reading)) {
         err << *error << '\n';
         err.flush();
         return 2;
@@ -157,7 +162,7 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
         err << "\rProving " << done << " of " << total;
         err.flush();
     });
-    err << "Proving 0 of " << import.total();
+    err << "\rProving 0 of " << import.total();
     err.flush();
     import.start();
     loop.exec();

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -132,9 +133,25 @@ void ImportDialog::startImport()
     request.moveTimeMs = m_timeLimit->value() * 1000;
     request.append = m_append->isChecked();
     auto *import = new PuzzleImport(request, this);
-    if (auto error = import->prepare()) {
+    // A big file is read while the window stays live: the report counts the
+    // puzzles read, and Cancel stops the reading.
+    setRunning(true);
+    m_readingCancelled = false;
+    m_reading = true;
+    const auto reading = [this](int read) {
+        m_report->setPlainText(QStringLiteral("Reading: %1 puzzles...").arg(read));
+        QCoreApplication::processEvents();
+        return !m_readingCancelled;
+    };
+    const auto error = import->prepare(reading);
+    m_reading = false;
+    if (error) {
+        setRunning(false);
         delete import;
-        QMessageBox::warning(this, Title, *error);
+        if (m_readingCancelled)
+            m_report->setPlainText(*error);
+        else
+            QMessageBox::warning(this, Title, *error);
         return;
     }
     m_import = import;
@@ -193,7 +210,11 @@ void ImportDialog::finishImport()
 
 void ImportDialog::reject()
 {
-    // Cancel while the proofs run stops them; the dialog stays to show the report.
+    // Cancel while the file is read or the proofs run stops them; the dialog stays to show the report.
+    if (m_reading) {
+        m_readingCancelled = true;
+        return;
+    }
     if (m_import && !m_start->isEnabled()) {
         m_import->cancel();
         return;

@@ -49,4 +49,6 @@ class ImportDialog : public QDialog {
     QPointer<PuzzleImport> m_import;
     QString m_written;
     QList<int> m_writtenBooks;
+    bool m_reading = false; // the file is being read before the proofs
+    bool m_readingCancelled = false;
 };

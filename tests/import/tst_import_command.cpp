@@ -133,7 +133,7 @@ class ImportCommandTest : public QObject {
         QTest::newRow("--rating") << QStringList{"--rating", "1000-1700"}
                                   << QStringList{"2 of the file's 3", "2 (cd34): accepted", "3 (ef56): accepted"};
         QTest::newRow("--limit") << QStringList{"--limit", "1"}
-                                 << QStringList{"1 (ab12): accepted", "2 (cd34): refused: not proven: 1 accepted"};
+                                 << QStringList{"1 (ab12): accepted", "The other 2 puzzles: not proven: 1 accepted"};
         QTest::newRow("--skip") << QStringList{"--skip", "2"} << QStringList{"1 of the file's 3", "3 (ef56): accepted"};
     }
     void choosesFromAPuzzleDatabase()

@@ -12,10 +12,10 @@ import { Chess } from 'chess.js';
 import { bookMoves } from './polyglot.mjs';
 import { scoreValue } from './engine.mjs';
 import { OPENING_MARGIN_CP, OPENING_SEARCH_DEPTH } from './opening-rule.mjs';
-
-export { OPENING_MARGIN_CP, OPENING_SEARCH_DEPTH };
 import { OPENING_BOOKS_CREDIT, SIDELINE_MARK, openingNamer } from './naming.mjs';
 import { lineFacts } from './rules.mjs';
+
+export { OPENING_MARGIN_CP, OPENING_SEARCH_DEPTH };
 
 export const MIN_PLIES = 8;
 export const MAX_PLIES = 24;
