@@ -184,7 +184,8 @@ bool PuzzleReader::nextPgn(PuzzleInput *out)
         return false;
     game.number = ++m_count;
     QString error;
-    game.moves = mainLine(movetext, &error);
+    if (!m_skipMoves)
+        game.moves = mainLine(movetext, &error);
     if (!error.isEmpty())
         game.error = error;
     if (game.fen.isEmpty()) {

@@ -31,6 +31,9 @@ class PuzzleReader {
   public:
     PuzzleReader(QIODevice &device, PuzzleFormat format) : m_device(device), m_format(format) {}
     bool next(PuzzleInput *puzzle);
+    // For a pass that only counts: a PGN game's moves are not parsed (nothing
+    // that chooses a puzzle depends on them).
+    void skipMoves() { m_skipMoves = true; }
 
   private:
     bool readLine(QString *line);
@@ -44,6 +47,7 @@ class PuzzleReader {
     int m_count = 0;
     QString m_pending; // a PGN tag line that starts the next game
     bool m_hasPending = false;
+    bool m_skipMoves = false;
     // A puzzle CSV's columns: the database's own order unless a header names them.
     qsizetype m_ratingAt = 3, m_themesAt = 7, m_linkAt = 8;
 };

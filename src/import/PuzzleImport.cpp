@@ -126,6 +126,7 @@ std::optional<QString> PuzzleImport::prepare(const Reading &reading)
         return QStringLiteral("\"%1\" is not a PGN, EPD or puzzle CSV file.").arg(shown);
     // One pass that only counts, for the progress; the proofs read the file again as they go.
     PuzzleReader counter(*m_file, format);
+    counter.skipMoves();
     PuzzleInput puzzle;
     QElapsedTimer sinceReport;
     sinceReport.start();
