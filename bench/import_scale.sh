@@ -26,13 +26,13 @@ start=$(date +%s.%N)
 "$program" --import "$work/db.csv" --into mates1 --book 2 --depth 1 --limit 1 2> "$work/err" > /dev/null &
 runner=$!
 # The program's own peak (the engine, its child, is not counted), read until it ends;
-# and the first progress line, "Proving" on standard error.
+# and the first progress line on standard error ("Reading" while the file is counted, then "Proving").
 first=""
 peak=0
 while kill -0 "$runner" 2>/dev/null; do
     hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$runner/status" 2>/dev/null || true)
     [ -n "$hwm" ] && [ "$hwm" -gt "$peak" ] && peak=$hwm
-    [ -z "$first" ] && grep -q Proving "$work/err" 2>/dev/null && first=$(date +%s.%N)
+    [ -z "$first" ] && grep -qE "Reading|Proving" "$work/err" 2>/dev/null && first=$(date +%s.%N)
     sleep 0.05
 done
 end=$(date +%s.%N)

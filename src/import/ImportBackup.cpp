@@ -1,5 +1,6 @@
 #include "ImportBackup.h"
 
+#include "ImportCredits.h"
 #include "collections/CollectionFile.h"
 
 #include <QDir>
@@ -80,7 +81,8 @@ std::optional<QString> ImportBackup::checkWritable(const QString &collectionFile
         return QStringLiteral("Cannot write \"%1\": it is not a plain file.").arg(collectionFile);
     if (modeForbidsWriting(collectionFile) || !info.isWritable())
         return QStringLiteral("Cannot write \"%1\": the file is read-only; nothing was written.").arg(collectionFile);
-    for (const QString &beside : {backupFile(collectionFile), undoFile(collectionFile)}) {
+    for (const QString &beside :
+         {backupFile(collectionFile), undoFile(collectionFile), ImportCredits::creditsFile(collectionFile)}) {
         if (QFileInfo::exists(beside) && (modeForbidsWriting(beside) || !QFileInfo(beside).isWritable()))
             return QStringLiteral("Cannot write \"%1\": the file is read-only; nothing was written.").arg(beside);
     }
@@ -153,6 +155,7 @@ std::optional<QString> ImportBackup::undo(const QString &collectionFile, QString
             remove.insert(p.toInt());
     }
     const int imported = int(remove.size());
+    const QList<int> filled(remove.begin(), remove.end());
     QVector<PuzzleRecord> restored;
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const PuzzleRecord r = PuzzleRecord::fromLine(lines[i]);
@@ -195,5 +198,7 @@ std::optional<QString> ImportBackup::undo(const QString &collectionFile, QString
                    .arg(imported)
                    .arg(collectionFile)
                    .arg(restored.size());
+    if (auto error = ImportCredits::forget(collectionFile, filled))
+        *summary += QStringLiteral("\nTheir sources are still listed: %1").arg(*error);
     return std::nullopt;
 }

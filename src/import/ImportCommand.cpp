@@ -100,6 +100,7 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
             if (!value(v))
                 return bad(QStringLiteral("--import needs a file"));
             request.puzzleFile = user.filePath(v);
+            request.fileAsGiven = v;
         } else if (a == QLatin1String("--into")) {
             if (!value(request.collection))
                 return bad(QStringLiteral("--into needs a collection name"));
@@ -151,7 +152,12 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
         return bad(QStringLiteral("--import, --into and --book are all needed"));
 
     PuzzleImport import(request);
-    if (auto error = import.prepare()) {
+    const auto reading = [&err](int read) {
+        err << "\rReading: " << read << " puzzles";
+        err.flush();
+        return true;
+    };
+    if (auto error = import.prepare(reading)) {
         err << *error << '\n';
         err.flush();
         return 2;
@@ -162,7 +168,7 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
         err << "\rProving " << done << " of " << total;
         err.flush();
     });
-    err << "Proving 0 of " << import.total();
+    err << "\rProving 0 of " << import.total();
     err.flush();
     import.start();
     loop.exec();

@@ -1,19 +1,10 @@
 #include "PuzzleFormats.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 namespace {
 const QString InitialFen = QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-
-QStringList lines(const QByteArray &bytes)
-{
-    QStringList out = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    for (QString &line : out) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return out;
-}
 
 // The main line of a PGN movetext: comments, variations, move numbers, NAGs and the result left out.
 QStringList mainLine(const QString &text, QString *error)
@@ -83,52 +74,92 @@ PuzzleFormat puzzleFormatOf(const QString &path, const QByteArray &bytes)
     return PuzzleFormat::Unknown;
 }
 
+namespace {
+QVector<PuzzleInput> readAllOf(const QByteArray &bytes, PuzzleFormat format)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    PuzzleReader reader(buffer, format);
+    QVector<PuzzleInput> out;
+    PuzzleInput p;
+    while (reader.next(&p))
+        out.append(p);
+    return out;
+}
+} // namespace
+
 QVector<PuzzleInput> readPuzzles(const QByteArray &bytes, PuzzleFormat format)
 {
-    switch (format) {
-    case PuzzleFormat::Pgn:
-        return readPgn(bytes);
-    case PuzzleFormat::Epd:
-        return readEpd(bytes);
-    case PuzzleFormat::LichessCsv:
-        return readLichessCsv(bytes);
-    case PuzzleFormat::Unknown:
-        break;
-    }
-    return {};
+    return readAllOf(bytes, format);
 }
 
 QVector<PuzzleInput> readPgn(const QByteArray &bytes)
 {
-    QVector<PuzzleInput> out;
+    return readAllOf(bytes, PuzzleFormat::Pgn);
+}
+
+QVector<PuzzleInput> readEpd(const QByteArray &bytes)
+{
+    return readAllOf(bytes, PuzzleFormat::Epd);
+}
+
+QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
+{
+    return readAllOf(bytes, PuzzleFormat::LichessCsv);
+}
+
+bool PuzzleReader::readLine(QString *line)
+{
+    if (m_device.atEnd())
+        return false;
+    QByteArray bytes = m_device.readLine();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    ++m_lineNo;
+    *line = QString::fromUtf8(bytes);
+    return true;
+}
+
+bool PuzzleReader::next(PuzzleInput *puzzle)
+{
+    switch (m_format) {
+    case PuzzleFormat::Pgn:
+        return nextPgn(puzzle);
+    case PuzzleFormat::Epd:
+        return nextEpd(puzzle);
+    case PuzzleFormat::LichessCsv:
+        return nextCsv(puzzle);
+    case PuzzleFormat::Unknown:
+        break;
+    }
+    return false;
+}
+
+bool PuzzleReader::nextPgn(PuzzleInput *out)
+{
     static const QRegularExpression tag(QStringLiteral("^\\[(\\w+)\\s+\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\]$"));
     PuzzleInput game;
     QString movetext;
     bool inGame = false, inMoves = false;
-    const auto finish = [&] {
-        if (!inGame)
-            return;
-        game.number = int(out.size()) + 1;
-        QString error;
-        game.moves = mainLine(movetext, &error);
-        if (!error.isEmpty())
-            game.error = error;
-        if (game.fen.isEmpty()) {
-            game.fen = InitialFen;
-            game.openingLine = true;
+    QString raw;
+    for (;;) {
+        if (m_hasPending) {
+            raw = m_pending;
+            m_hasPending = false;
+        } else if (!readLine(&raw)) {
+            break;
         }
-        if (game.label.isEmpty())
-            game.label = QStringLiteral("game %1").arg(game.number);
-        out.append(game);
-        game = PuzzleInput();
-        movetext.clear();
-        inGame = inMoves = false;
-    };
-    for (const QString &raw : lines(bytes)) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('[')) && !line.startsWith(QLatin1String("[%"))) {
-            if (inMoves)
-                finish();
+            if (inMoves) {
+                // The next game's first tag: kept for the next call.
+                m_pending = raw;
+                m_hasPending = true;
+                break;
+            }
             inGame = true;
             const QRegularExpressionMatch m = tag.match(line);
             if (!m.hasMatch())
@@ -137,7 +168,9 @@ QVector<PuzzleInput> readPgn(const QByteArray &bytes)
             if (name == QLatin1String("FEN"))
                 game.fen = value;
             else if (name == QLatin1String("Event") && value != QLatin1String("?") && !value.isEmpty())
-                game.label = value;
+                game.label = game.source = value;
+            else if (name == QLatin1String("Site") && value != QLatin1String("?") && !value.isEmpty())
+                game.link = value;
             continue;
         }
         if (line.isEmpty() && !inMoves)
@@ -147,27 +180,39 @@ QVector<PuzzleInput> readPgn(const QByteArray &bytes)
             movetext += line + QLatin1Char('\n');
         }
     }
-    finish();
-    return out;
+    if (!inGame)
+        return false;
+    game.number = ++m_count;
+    QString error;
+    if (!m_skipMoves)
+        game.moves = mainLine(movetext, &error);
+    if (!error.isEmpty())
+        game.error = error;
+    if (game.fen.isEmpty()) {
+        game.fen = InitialFen;
+        game.openingLine = true;
+    }
+    if (game.label.isEmpty())
+        game.label = QStringLiteral("game %1").arg(game.number);
+    *out = game;
+    return true;
 }
 
-QVector<PuzzleInput> readEpd(const QByteArray &bytes)
+bool PuzzleReader::nextEpd(PuzzleInput *out)
 {
-    QVector<PuzzleInput> out;
-    int lineNo = 0;
-    for (const QString &raw : lines(bytes)) {
-        ++lineNo;
+    QString raw;
+    while (readLine(&raw)) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         PuzzleInput p;
-        p.number = int(out.size()) + 1;
-        p.label = QStringLiteral("line %1").arg(lineNo);
+        p.number = ++m_count;
+        p.label = QStringLiteral("line %1").arg(m_lineNo);
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (fields.size() < 4) {
             p.error = QStringLiteral("a position needs four fields");
-            out.append(p);
-            continue;
+            *out = p;
+            return true;
         }
         p.fen = fields.mid(0, 4).join(QLatin1Char(' '));
         QStringList bm, pv;
@@ -182,7 +227,7 @@ QVector<PuzzleInput> readEpd(const QByteArray &bytes)
             else if (code == QLatin1String("pv"))
                 pv = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             else if (code == QLatin1String("id") && !value.isEmpty())
-                p.label = value;
+                p.label = p.source = value;
         }
         if (bm.isEmpty())
             p.error = QStringLiteral("no best move (bm)");
@@ -191,49 +236,50 @@ QVector<PuzzleInput> readEpd(const QByteArray &bytes)
         else if (!pv.isEmpty() && pv.first() != bm.first())
             p.error = QStringLiteral("pv does not start with the best move %1").arg(bm.first());
         p.moves = pv.isEmpty() ? bm : pv;
-        out.append(p);
+        *out = p;
+        return true;
     }
-    return out;
+    return false;
 }
 
-QVector<PuzzleInput> readLichessCsv(const QByteArray &bytes)
+bool PuzzleReader::nextCsv(PuzzleInput *out)
 {
-    QVector<PuzzleInput> out;
-    int lineNo = 0;
-    // The puzzle database's own order, unless a header names the columns.
-    qsizetype ratingAt = 3, themesAt = 7;
-    for (const QString &raw : lines(bytes)) {
-        ++lineNo;
+    QString raw;
+    while (readLine(&raw)) {
         const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
-        if (lineNo == 1 && line.startsWith(QLatin1String("PuzzleId"))) {
+        if (m_lineNo == 1 && line.startsWith(QLatin1String("PuzzleId"))) {
             const QStringList header = line.split(QLatin1Char(','));
-            ratingAt = header.indexOf(QStringLiteral("Rating"));
-            themesAt = header.indexOf(QStringLiteral("Themes"));
+            m_ratingAt = header.indexOf(QStringLiteral("Rating"));
+            m_themesAt = header.indexOf(QStringLiteral("Themes"));
+            m_linkAt = header.indexOf(QStringLiteral("GameUrl"));
             continue;
         }
         const QStringList fields = line.split(QLatin1Char(','));
         PuzzleInput p;
-        p.number = int(out.size()) + 1;
+        p.number = ++m_count;
         p.uci = true;
         p.leadMove = true;
-        p.label =
-            fields.value(0).trimmed().isEmpty() ? QStringLiteral("line %1").arg(lineNo) : fields.value(0).trimmed();
+        p.source = fields.value(0).trimmed();
+        p.label = p.source.isEmpty() ? QStringLiteral("line %1").arg(m_lineNo) : p.source;
+        if (m_linkAt >= 0)
+            p.link = fields.value(m_linkAt).trimmed();
         if (fields.size() < 3) {
             p.error = QStringLiteral("a line needs PuzzleId, FEN and Moves");
         } else {
             p.fen = fields[1].trimmed();
             p.moves = fields[2].split(QLatin1Char(' '), Qt::SkipEmptyParts);
             bool ok = false;
-            const int rating = ratingAt >= 0 ? fields.value(ratingAt).trimmed().toInt(&ok) : 0;
+            const int rating = m_ratingAt >= 0 ? fields.value(m_ratingAt).trimmed().toInt(&ok) : 0;
             p.rating = ok ? rating : -1;
-            if (themesAt >= 0)
-                p.themes = fields.value(themesAt).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (m_themesAt >= 0)
+                p.themes = fields.value(m_themesAt).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (p.moves.size() < 2)
                 p.error = QStringLiteral("Moves holds no move after the opponent's");
         }
-        out.append(p);
+        *out = p;
+        return true;
     }
-    return out;
+    return false;
 }

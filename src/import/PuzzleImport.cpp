@@ -4,6 +4,7 @@
 #include "collections/CollectionTables.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <QTimer>
@@ -17,25 +18,29 @@ QString shortLabel(const QString &label)
 }
 } // namespace
 
-QVector<PuzzleInput> PuzzleImport::chosen(const QVector<PuzzleInput> &all) const
+bool PuzzleImport::isChosen(const PuzzleInput &p) const
 {
-    QVector<PuzzleInput> taken;
-    for (qsizetype i = m_request.skip; i < all.size(); ++i) {
-        const PuzzleInput &p = all[i];
-        if (!m_request.themes.isEmpty()) {
-            bool any = false;
-            for (const QString &theme : m_request.themes)
-                any = any || p.themes.contains(theme, Qt::CaseInsensitive);
-            if (!any)
-                continue;
-        }
-        if ((m_request.ratingMin >= 0 || m_request.ratingMax >= 0) &&
-            (p.rating < 0 || (m_request.ratingMin >= 0 && p.rating < m_request.ratingMin) ||
-             (m_request.ratingMax >= 0 && p.rating > m_request.ratingMax)))
-            continue;
-        taken.append(p);
+    if (p.number <= m_request.skip)
+        return false;
+    if (!m_request.themes.isEmpty()) {
+        bool any = false;
+        for (const QString &theme : m_request.themes)
+            any = any || p.themes.contains(theme, Qt::CaseInsensitive);
+        if (!any)
+            return false;
     }
-    return taken;
+    return !((m_request.ratingMin >= 0 || m_request.ratingMax >= 0) &&
+             (p.rating < 0 || (m_request.ratingMin >= 0 && p.rating < m_request.ratingMin) ||
+              (m_request.ratingMax >= 0 && p.rating > m_request.ratingMax)));
+}
+
+bool PuzzleImport::nextChosen(PuzzleInput *puzzle)
+{
+    while (m_reader && m_reader->next(puzzle)) {
+        if (isChosen(*puzzle))
+            return true;
+    }
+    return false;
 }
 
 PuzzleImport::PuzzleImport(const ImportRequest &request, QObject *parent) : QObject(parent), m_request(request) {}
@@ -90,7 +95,7 @@ std::optional<QString> PuzzleImport::collectionFileFor(const QString &name, QStr
     return std::nullopt;
 }
 
-std::optional<QString> PuzzleImport::prepare()
+std::optional<QString> PuzzleImport::prepare(const Reading &reading)
 {
     m_entry = entryNamed(m_request.collection);
     if (!m_entry)
@@ -106,28 +111,43 @@ std::optional<QString> PuzzleImport::prepare()
         m_request.engine = UciEngine::findStockfish();
     if (m_request.engine.isEmpty())
         return *engineMissingMessage();
+    const QString shown = m_request.fileAsGiven.isEmpty() ? m_request.puzzleFile : m_request.fileAsGiven;
     const QFileInfo info(m_request.puzzleFile);
-    QFile file(m_request.puzzleFile);
+    m_file = std::make_unique<QFile>(m_request.puzzleFile);
     if (info.isDir())
-        return QStringLiteral("Cannot read \"%1\": it is a folder.").arg(m_request.puzzleFile);
+        return QStringLiteral("Cannot read \"%1\": it is a folder").arg(shown);
     if (!info.exists())
-        return QStringLiteral("Cannot read \"%1\": no such file.").arg(m_request.puzzleFile);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Cannot read \"%1\": no such file.").arg(shown);
+    if (!info.isFile() || !m_file->open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read \"%1\": %2")
-            .arg(m_request.puzzleFile, info.isFile() ? file.errorString() : QStringLiteral("not a plain file"));
-    const QByteArray bytes = file.readAll();
-    const PuzzleFormat format = puzzleFormatOf(m_request.puzzleFile, bytes);
+            .arg(shown, info.isFile() ? m_file->errorString() : QStringLiteral("not a plain file"));
+    const PuzzleFormat format = puzzleFormatOf(m_request.puzzleFile, m_file->peek(4096));
     if (format == PuzzleFormat::Unknown)
-        return QStringLiteral("\"%1\" is not a PGN, EPD or puzzle CSV file.").arg(m_request.puzzleFile);
-    m_inputs = readPuzzles(bytes, format);
-    if (m_inputs.isEmpty())
-        return QStringLiteral("\"%1\" holds no puzzle.").arg(m_request.puzzleFile);
-    m_inFile = int(m_inputs.size());
-    m_inputs = chosen(m_inputs);
-    if (m_inputs.isEmpty())
+        return QStringLiteral("\"%1\" is not a PGN, EPD or puzzle CSV file.").arg(shown);
+    // One pass that only counts, for the progress; the proofs read the file again as they go.
+    PuzzleReader counter(*m_file, format);
+    counter.skipMoves();
+    PuzzleInput puzzle;
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    while (counter.next(&puzzle)) {
+        ++m_inFile;
+        m_total += isChosen(puzzle) ? 1 : 0;
+        if (reading && m_inFile % 1000 == 0 && sinceReport.elapsed() >= 1000) {
+            sinceReport.restart();
+            if (!reading(m_inFile))
+                return QStringLiteral("Cancelled while reading \"%1\"; nothing was written.").arg(shown);
+        }
+    }
+    if (m_inFile == 0)
+        return QStringLiteral("\"%1\" holds no puzzle.").arg(shown);
+    if (m_total == 0)
         return QStringLiteral("None of the %1 puzzles of \"%2\" is chosen by the options given.")
             .arg(m_inFile)
-            .arg(m_request.puzzleFile);
+            .arg(shown);
+    if (!m_file->seek(0))
+        return QStringLiteral("Cannot read \"%1\": %2").arg(shown, m_file->errorString());
+    m_reader = std::make_unique<PuzzleReader>(*m_file, format);
     CollectionData data;
     if (auto error = CollectionIo::read(collectionFile(), data))
         return error;
@@ -152,7 +172,7 @@ void PuzzleImport::cancel()
 
 void PuzzleImport::proveNext()
 {
-    if (m_cancelled || isFailed() || m_verdicts.size() == m_inputs.size()) {
+    if (m_cancelled || isFailed() || m_verdicts.size() + m_notProven >= m_total) {
         if (m_engine)
             m_engine->shutdown();
         if (!m_cancelled && !isFailed())
@@ -165,18 +185,18 @@ void PuzzleImport::proveNext()
     const int capacity = m_request.book == 0 ? 5 * PuzzlesPerBook : PuzzlesPerBook;
     const bool limited = m_request.limit > 0 && m_request.limit < capacity;
     if (acceptedCount() >= (limited ? m_request.limit : capacity)) {
-        for (qsizetype i = m_verdicts.size(); i < m_inputs.size(); ++i) {
-            PuzzleVerdict rest;
-            rest.number = m_inputs[i].number;
-            rest.label = m_inputs[i].label;
-            rest.reason = limited ? QStringLiteral("not proven: %1 accepted, as many as asked for").arg(m_request.limit)
-                                  : QStringLiteral("not proven: the books chosen are already full");
-            m_verdicts.append(rest);
-        }
+        m_notProven = m_total - int(m_verdicts.size());
+        m_notProvenReason = limited ? QStringLiteral("%1 accepted, as many as asked for").arg(m_request.limit)
+                                    : QStringLiteral("the books chosen are already full");
         Q_EMIT progressed(total(), total());
         return proveNext();
     }
-    const PuzzleInput &input = m_inputs.at(m_verdicts.size());
+    PuzzleInput input;
+    if (!nextChosen(&input)) {
+        // The file ended early (changed since it was counted): what was proven is all there is.
+        m_total = int(m_verdicts.size());
+        return proveNext();
+    }
     ProofSettings settings;
     settings.depth = m_request.depth;
     settings.moveTimeMs = m_request.moveTimeMs;
@@ -195,6 +215,8 @@ void PuzzleImport::proveNext()
         PuzzleVerdict verdict;
         verdict.number = input.number;
         verdict.label = input.label;
+        verdict.source = input.source.isEmpty() ? input.label : input.source;
+        verdict.link = input.link;
         verdict.accepted = outcome.accepted;
         verdict.reason = outcome.reason;
         ProvenLine line = outcome.line;
@@ -330,6 +352,8 @@ QString PuzzleImport::report() const
         out << head + (v.accepted ? QStringLiteral("accepted, book %1 puzzle %2").arg(v.book).arg(v.puzzle)
                                   : QStringLiteral("refused: ") + v.reason);
     }
+    if (m_notProven > 0)
+        out << QStringLiteral("The other %1 puzzles: not proven: %2").arg(m_notProven).arg(m_notProvenReason);
     if (m_cancelled)
         out << QStringLiteral("Cancelled after %1 of %2 puzzles; nothing was written.")
                    .arg(m_verdicts.size())

@@ -4,8 +4,10 @@
 #include "PuzzleProof.h"
 #include "RecordWriter.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,11 +27,14 @@ struct ImportRequest {
     int ratingMin = -1; // a puzzle CSV's Rating within the range; -1: no bound
     int ratingMax = -1;
     int limit = 0; // stop after this many accepted; 0: as many as the books hold
+    QString fileAsGiven; // the name as the user wrote it, for messages; empty: puzzleFile
 };
 
 struct PuzzleVerdict {
     int number = 0;
     QString label;
+    QString source; // the file's own id and link, for the credits
+    QString link;
     bool accepted = false;
     QString reason;
     int book = 0;
@@ -55,12 +60,15 @@ class PuzzleImport : public QObject {
     ~PuzzleImport() override;
 
     // Checks the request and reads both files; the message tells what is wrong.
-    std::optional<QString> prepare();
+    // reading, when given, hears about once a second how many puzzles have been
+    // read; it answers false to stop the reading (the message then says so).
+    using Reading = std::function<bool(int puzzlesRead)>;
+    std::optional<QString> prepare(const Reading &reading = {});
     void start();
     // Stops the engine; the collection is left as it is.
     void cancel();
 
-    int total() const { return int(m_inputs.size()); }
+    int total() const { return m_total; }
     // Puzzles in the file, before --skip, --themes and --rating chose among them.
     int inFile() const { return m_inFile; }
     int acceptedCount() const;
@@ -93,12 +101,18 @@ class PuzzleImport : public QObject {
   private:
     void proveNext();
     void place();
-    QVector<PuzzleInput> chosen(const QVector<PuzzleInput> &all) const;
+    bool isChosen(const PuzzleInput &puzzle) const;
+    bool nextChosen(PuzzleInput *puzzle);
     QList<int> freePlaces() const; // book * 100 + puzzle, in the chosen books
 
     ImportRequest m_request;
     const CatalogueEntry *m_entry = nullptr;
-    QVector<PuzzleInput> m_inputs;
+    // The file is read as the proofs need it, one puzzle at a time.
+    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<PuzzleReader> m_reader;
+    int m_total = 0;     // puzzles chosen
+    int m_notProven = 0; // chosen puzzles left when the books were full
+    QString m_notProvenReason;
     QVector<PuzzleVerdict> m_verdicts;
     QVector<ProvenLine> m_proven;
     std::unique_ptr<UciEngine> m_engine;

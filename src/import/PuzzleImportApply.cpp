@@ -2,6 +2,9 @@
 #include "PuzzleImport.h"
 
 #include "ImportBackup.h"
+#include "ImportCredits.h"
+
+#include <QFileInfo>
 #include "collections/CollectionFile.h"
 
 std::optional<QString> PuzzleImport::apply(QString *summary)
@@ -19,6 +22,7 @@ std::optional<QString> PuzzleImport::apply(QString *summary)
         return error;
     QVector<PuzzleRecord> fresh;
     QList<int> filled;
+    QList<ImportCredits::Credit> credits;
     for (const PuzzleVerdict &v : m_verdicts) {
         if (!v.accepted)
             continue;
@@ -27,6 +31,7 @@ std::optional<QString> PuzzleImport::apply(QString *summary)
                                 v.stored.moves + 'x' + QByteArray(PuzzleRecord::StatusWidth - 1, ' ');
         fresh.append(PuzzleRecord::fromLine(line));
         filled.append(v.book * 100 + v.puzzle);
+        credits.append({v.book * 100 + v.puzzle, v.source, v.link, QFileInfo(m_request.puzzleFile).fileName()});
     }
     // Replacing, the books' records go; appending, only what stands in a place filled
     // (nothing, unless the place was taken while the proofs ran).
@@ -75,6 +80,10 @@ std::optional<QString> PuzzleImport::apply(QString *summary)
         text << QStringLiteral("Book %1 holds puzzles 1-%2 only; the places after them are empty.")
                     .arg(books.last())
                     .arg(fresh.size() % PuzzlesPerBook);
+    if (auto error = ImportCredits::record(collectionFile(), credits))
+        text << QStringLiteral("The puzzles' sources could not be kept: %1").arg(*error);
+    else
+        text << QStringLiteral("Their sources are listed in %1.").arg(ImportCredits::creditsFile(collectionFile()));
     if (auto error = ImportBackup::recordImport(collectionFile(), filled, replaced))
         text << QStringLiteral("The import cannot be undone: %1").arg(*error);
     else

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -48,6 +49,14 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     m_depth->setObjectName(QStringLiteral("txtImportDepth"));
     m_depth->setRange(1, 60);
     m_depth->setValue(18);
+    m_timeLimit = new QSpinBox(this);
+    m_timeLimit->setObjectName(QStringLiteral("txtImportTimeLimit"));
+    m_timeLimit->setRange(0, 86400);
+    m_timeLimit->setSuffix(QStringLiteral(" s"));
+    m_timeLimit->setSpecialValueText(QStringLiteral("By the depth"));
+    m_timeLimit->setValue(0);
+    m_timeLimit->setToolTip(QStringLiteral("How long one search may take before the import stops. By the depth: "
+                                           "60 s up to depth 18, twice that for every three plies more."));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgImport"));
     m_progress->setValue(0);
@@ -72,6 +81,7 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     form->addRow(QStringLiteral("Boo&k:"), m_book);
     form->addRow(QString(), m_append);
     form->addRow(QStringLiteral("Engine &depth:"), m_depth);
+    form->addRow(QStringLiteral("T&ime limit a search:"), m_timeLimit);
     static_cast<QLabel *>(form->labelForField(fileRow))->setBuddy(m_file);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_progress, 1);
@@ -107,6 +117,7 @@ void ImportDialog::setRunning(bool running)
     for (QWidget *w :
          {static_cast<QWidget *>(m_file), static_cast<QWidget *>(m_browse), static_cast<QWidget *>(m_collection),
           static_cast<QWidget *>(m_book), static_cast<QWidget *>(m_append), static_cast<QWidget *>(m_depth),
+          static_cast<QWidget *>(m_timeLimit),
           static_cast<QWidget *>(m_start)})
         w->setEnabled(!running);
     m_cancel->setText(running ? QStringLiteral("&Cancel") : QStringLiteral("&Close"));
@@ -119,11 +130,28 @@ void ImportDialog::startImport()
     request.collection = m_collection->currentData().toString();
     request.book = m_book->currentData().toInt();
     request.depth = m_depth->value();
+    request.moveTimeMs = m_timeLimit->value() * 1000;
     request.append = m_append->isChecked();
     auto *import = new PuzzleImport(request, this);
-    if (auto error = import->prepare()) {
+    // A big file is read while the window stays live: the report counts the
+    // puzzles read, and Cancel stops the reading.
+    setRunning(true);
+    m_readingCancelled = false;
+    m_reading = true;
+    const auto reading = [this](int read) {
+        m_report->setPlainText(QStringLiteral("Reading: %1 puzzles...").arg(read));
+        QCoreApplication::processEvents();
+        return !m_readingCancelled;
+    };
+    const auto error = import->prepare(reading);
+    m_reading = false;
+    if (error) {
+        setRunning(false);
         delete import;
-        QMessageBox::warning(this, Title, *error);
+        if (m_readingCancelled)
+            m_report->setPlainText(*error);
+        else
+            QMessageBox::warning(this, Title, *error);
         return;
     }
     m_import = import;
@@ -182,7 +210,11 @@ void ImportDialog::finishImport()
 
 void ImportDialog::reject()
 {
-    // Cancel while the proofs run stops them; the dialog stays to show the report.
+    // Cancel while the file is read or the proofs run stops them; the dialog stays to show the report.
+    if (m_reading) {
+        m_readingCancelled = true;
+        return;
+    }
     if (m_import && !m_start->isEnabled()) {
         m_import->cancel();
         return;

@@ -41,6 +41,7 @@ class ImportDialog : public QDialog {
     QComboBox *m_book;
     QCheckBox *m_append;
     QSpinBox *m_depth;
+    QSpinBox *m_timeLimit; // seconds a search may take; 0: scaled with the depth
     QProgressBar *m_progress;
     QPlainTextEdit *m_report;
     QPushButton *m_start;
@@ -48,4 +49,6 @@ class ImportDialog : public QDialog {
     QPointer<PuzzleImport> m_import;
     QString m_written;
     QList<int> m_writtenBooks;
+    bool m_reading = false; // the file is being read before the proofs
+    bool m_readingCancelled = false;
 };

@@ -6,6 +6,7 @@
 #include "import/RecordWriter.h"
 #include "import/UciEngine.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -135,6 +136,43 @@ class ImportTest : public QObject {
             QCOMPARE(puzzles[0].moves, moves);
         QCOMPARE(puzzles[0].leadMove, lead);
         QCOMPARE(puzzles[0].error, error);
+    }
+
+    // The reader takes a file one puzzle at a time: a game ends where the next
+    // one's tags begin (blank line or not, CR LF or LF), and each puzzle keeps its
+    // file's id and link; a CSV header may put the columns in any order.
+    void readsOnePuzzleAtATime()
+    {
+        QByteArray pgn = "[Event \"first\"]\r\n[Site \"https://example.org/1\"]\r\n\r\n1. e4 e5 *\r\n"
+                         "[Event \"second\"]\n1. d4 d5 2. c4 *\n";
+        QBuffer games(&pgn);
+        QVERIFY(games.open(QIODevice::ReadOnly));
+        PuzzleReader pgnReader(games, PuzzleFormat::Pgn);
+        PuzzleInput p;
+        QVERIFY(pgnReader.next(&p));
+        QCOMPARE(p.number, 1);
+        QCOMPARE(p.source, QStringLiteral("first"));
+        QCOMPARE(p.link, QStringLiteral("https://example.org/1"));
+        QCOMPARE(p.moves, (QStringList{"e4", "e5"}));
+        QVERIFY(pgnReader.next(&p));
+        QCOMPARE(p.number, 2);
+        QCOMPARE(p.source, QStringLiteral("second"));
+        QCOMPARE(p.link, QString());
+        QCOMPARE(p.moves, (QStringList{"d4", "d5", "c4"}));
+        QVERIFY(!pgnReader.next(&p));
+
+        // Not the database's own column order.
+        QByteArray csv = "PuzzleId,FEN,Moves,Themes,GameUrl,Rating\r\n"
+              "ab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8,mateIn1,https://example.org/ab12,1234\r\n";
+        QBuffer rows(&csv);
+        QVERIFY(rows.open(QIODevice::ReadOnly));
+        PuzzleReader csvReader(rows, PuzzleFormat::LichessCsv);
+        QVERIFY(csvReader.next(&p));
+        QCOMPARE(p.source, QStringLiteral("ab12"));
+        QCOMPARE(p.link, QStringLiteral("https://example.org/ab12"));
+        QCOMPARE(p.rating, 1234);
+        QCOMPARE(p.themes, QStringList{"mateIn1"});
+        QVERIFY(!csvReader.next(&p));
     }
 
     // The record writer, without the engine: the entries the program plays.
@@ -380,7 +418,7 @@ class ImportTest : public QObject {
         QTest::newRow("unreadable file") << QStringList{"--import", "nothing.pgn", "--into", "mates2", "--book", "1"}
                                          << 2 << false << "no such file";
         QTest::newRow("a folder") << QStringList{"--import", "sub", "--into", "mates2", "--book", "1"} << 2 << false
-                                  << "sub\": it is a folder";
+                                  << "Cannot read \"sub\": it is a folder";
         QTest::newRow("collection in another case, names listed when unknown")
             << QStringList{"--import", mate, "--into", "Mates9", "--book", "1"} << 2 << false
             << "The collections are: mates1, mates2";

@@ -81,7 +81,8 @@ class ImportCommandTest : public QObject {
     void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
     void init()
     {
-        for (const QString &suffix : {QStringLiteral(""), QStringLiteral(".bak"), QStringLiteral(".undo")})
+        for (const QString &suffix :
+             {QStringLiteral(""), QStringLiteral(".bak"), QStringLiteral(".undo"), QStringLiteral(".credits")})
             QFile::remove(path("mates1.txt" + suffix));
         QVERIFY(QFile::copy(QStringLiteral(BRENNOLIX_COLLECTIONS "/mates1.txt"), path("mates1.txt")));
         QFile::setPermissions(path("mates1.txt"), QFile::ReadOwner | QFile::WriteOwner);
@@ -132,19 +133,14 @@ class ImportCommandTest : public QObject {
         QTest::newRow("--rating") << QStringList{"--rating", "1000-1700"}
                                   << QStringList{"2 of the file's 3", "2 (cd34): accepted", "3 (ef56): accepted"};
         QTest::newRow("--limit") << QStringList{"--limit", "1"}
-                                 << QStringList{"1 (ab12): accepted", "2 (cd34): refused: not proven: 1 accepted"};
+                                 << QStringList{"1 (ab12): accepted", "The other 2 puzzles: not proven: 1 accepted"};
         QTest::newRow("--skip") << QStringList{"--skip", "2"} << QStringList{"1 of the file's 3", "3 (ef56): accepted"};
     }
     void choosesFromAPuzzleDatabase()
     {
         QFETCH(QStringList, options);
         QFETCH(QStringList, says);
-        QVERIFY(writeFile(path("db.csv"),
-                          "PuzzleId,FEN,Moves,Rating,RatingDeviation,Popularity,NbPlays,Themes,GameUrl,OpeningTags\n"
-                          "ab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8,900,80,90,100,"
-                          "backRankMate mateIn2,https://example.org/ab12,\n"
-                          "cd34,k7/8/1K6/8/8/8/8/7R b - - 0 1,a8b8 h1h8,1100,80,90,100,mateIn1 endgame,,\n"
-                          "ef56,7k/8/6K1/8/8/8/8/R7 b - - 0 1,h8g8 a1a8,1600,80,90,100,mateIn1 endgame,,\n"));
+        writePuzzleDatabase();
         QString said;
         QVERIFY2(run(QStringList{"--import", "db.csv", "--into", "mates1", "--book", "2", "--depth", "8"} + options,
                      &said) == 0,
@@ -152,6 +148,39 @@ class ImportCommandTest : public QObject {
         for (const QString &part : says)
             QVERIFY2(said.contains(part), qPrintable(said));
     }
+
+    // Each imported puzzle's id and link are kept beside the collection, place by
+    // place; an undo takes its places' lines back out.
+    void creditsKeepTheSources()
+    {
+        writePuzzleDatabase();
+        QString said;
+        QVERIFY2(run({"--import", "db.csv", "--into", "mates1", "--book", "2", "--depth", "8", "--themes", "mateIn2",
+                      "--yes"},
+                     &said) == 0,
+                 qPrintable(said));
+        QVERIFY2(said.contains("mates1.txt.credits"), qPrintable(said));
+        QVERIFY(run({"--import", "one.epd", "--into", "mates1", "--book", "3", "--depth", "8", "--yes"}) == 0);
+        const QByteArray both = readAll(path("mates1.txt.credits"));
+        QVERIFY2(both.contains("\n2.1\tab12\thttps://example.org/ab12\tdb.csv\n"), both.constData());
+        QVERIFY2(both.contains("\n3.1\tback rank\t\tone.epd\n"), both.constData());
+        QCOMPARE(run({"--undo-import", "mates1"}), 0);
+        const QByteArray after = readAll(path("mates1.txt.credits"));
+        QVERIFY2(after.contains("\n2.1\tab12\t") && !after.contains("\n3.1\t"), after.constData());
+    }
+
+  private:
+    void writePuzzleDatabase()
+    {
+        QVERIFY(writeFile(path("db.csv"),
+                          "PuzzleId,FEN,Moves,Rating,RatingDeviation,Popularity,NbPlays,Themes,GameUrl,OpeningTags\n"
+                          "ab12,1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8,900,80,90,100,"
+                          "backRankMate mateIn2,https://example.org/ab12,\n"
+                          "cd34,k7/8/1K6/8/8/8/8/7R b - - 0 1,a8b8 h1h8,1100,80,90,100,mateIn1 endgame,,\n"
+                          "ef56,7k/8/6K1/8/8/8/8/R7 b - - 0 1,h8g8 a1a8,1600,80,90,100,mateIn1 endgame,,\n"));
+    }
+
+  private Q_SLOTS:
 
     // A read-only collection is refused before anything is written: no backup either.
     void readOnlyCollectionGetsNoBackup()

@@ -97,23 +97,41 @@ class ImportDialogTest : public QObject {
         }
     }
 
-    void cancelStopsTheProofs()
+    // A deep search stopped, by Cancel or by the time-limit field, leaves the
+    // collection alone and the report open to be read.
+    void stoppedProofsWriteNothing_data()
+    {
+        QTest::addColumn<int>("timeLimit"); // seconds; 0: by the depth
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("Cancel") << 0 << true << "Cancelled";
+        QTest::newRow("time limit") << 1 << false << "timeout: the engine needed more than 1 s";
+    }
+    void stoppedProofsWriteNothing()
     {
         if (UciEngine::findStockfish().isEmpty())
             QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        QFETCH(int, timeLimit);
+        QFETCH(bool, cancel);
+        QFETCH(QString, says);
         const QByteArray before = readAll(m_dir.filePath("mates1.txt"));
         ImportDialog dialog(QStringLiteral("mates1"));
         dialog.show();
         dialog.findChild<QLineEdit *>("txtImportFile")->setText(m_dir.filePath("p.pgn"));
-        dialog.findChild<QSpinBox *>("txtImportDepth")->setValue(30);
+        dialog.findChild<QSpinBox *>("txtImportDepth")->setValue(60);
+        auto *limit = dialog.findChild<QSpinBox *>("txtImportTimeLimit");
+        QCOMPARE(limit->text(), QStringLiteral("By the depth"));
+        limit->setValue(timeLimit);
         dialog.findChild<QPushButton *>("cmdImportStart")->click();
-        auto *cancel = dialog.findChild<QPushButton *>("cmdImportCancel");
-        QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
-        cancel->click();
+        auto *stop = dialog.findChild<QPushButton *>("cmdImportCancel");
+        QCOMPARE(stop->text(), QStringLiteral("&Cancel"));
+        if (cancel)
+            stop->click();
         auto *report = dialog.findChild<QPlainTextEdit *>("txtImportReport");
-        QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains("Cancelled"), 10000);
-        QVERIFY(dialog.isVisible()); // the report stays to be read
-        QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+        QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains(says), 30000);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(stop->text(), QStringLiteral("&Close"));
+        QCOMPARE(dialog.writtenCollection(), QString());
         QCOMPARE(readAll(m_dir.filePath("mates1.txt")), before);
     }
 };

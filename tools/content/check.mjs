@@ -29,7 +29,8 @@ import { ProofCache, SHIPPED_ENGINE } from './lib/proofs.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './lib/deep.mjs';
 import { scoreValue } from './lib/engine.mjs';
 import { WIN_CP } from './lib/lines.mjs';
-import { PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, siblingConflict, userAnswers } from './lib/rules.mjs';
+import { OPENING_MAIN_LINES, PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, siblingConflict, userAnswers } from './lib/rules.mjs';
+import { OPENING_MARGIN_CP, OPENING_SEARCH_DEPTH } from './lib/opening-rule.mjs';
 
 export { parseMoveField };
 
@@ -202,6 +203,44 @@ export function checkProofs(recordsByName, proofs, minDepth = PROOF_DEPTH) {
         break;
       }
     }
+  }
+  return errors;
+}
+
+// Every user move of an opening collection is within OPENING_MARGIN_CP of the engine's best at
+// OPENING_SEARCH_DEPTH: judged from the two-line search in proofs.txt, or, for a move neither line holds,
+// from its own search in move-scores.txt. Each collection with a main line to teach (OPENING_MAIN_LINES)
+// holds a line through it.
+// Not yet part of checkFolder: the shipped openings were selected before move-scores.txt existed (their
+// lone searches were cached outside the repository) and before the merged books; it joins the check with
+// the openings' next selection (node build.mjs --select, with the openings named).
+export function checkOpenings(recordsByName, proofs, moveScores) {
+  const errors = new Map();
+  const charge = (name, message) => {
+    if (!errors.has(name)) errors.set(name, []);
+    errors.get(name).push(message);
+  };
+  for (const entry of CATALOGUE.filter((c) => c.kind === 'opening')) {
+    const records = recordsByName.get(entry.name) ?? [];
+    for (const r of records) {
+      for (const [key, move] of userAnswers(r.fen ?? START_FEN, r.moves, entry.side)) {
+        const fen = `${key} 0 1`;
+        const held = proofs.get(fen, OPENING_SEARCH_DEPTH);
+        if (!held) {
+          charge(entry.name, `${r.label}: user move ${move}: no search at depth ${OPENING_SEARCH_DEPTH} in the proof cache`);
+          break;
+        }
+        const [first, second] = held.result.lines;
+        const alone = first.pv[0] === move ? first : second?.pv[0] === move ? second : moveScores.get(fen, OPENING_SEARCH_DEPTH, move);
+        const loss = alone ? scoreValue(first) - scoreValue(alone) : null;
+        if (loss === null || loss > OPENING_MARGIN_CP) {
+          charge(entry.name, `${r.label}: user move ${move}: ${loss === null ? 'neither of the engine\'s lines and not scored alone' : `${loss} cp worse than ${first.pv[0]}`} at depth ${OPENING_SEARCH_DEPTH}`);
+          break;
+        }
+      }
+    }
+    const main = OPENING_MAIN_LINES[entry.name];
+    if (main && !records.some((r) => main.every((u, i) => r.moves[i] === u))) charge(entry.name, `no line goes through its main line ${main.join(' ')}`);
   }
   return errors;
 }

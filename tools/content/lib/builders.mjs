@@ -337,16 +337,20 @@ export const OPENING_GROUPS = [
   },
   single('French', ['e4', 'e6'], 'French Defence', { maxPlies: 20 }),
   single('Alek', ['e4', 'Nf6'], 'Alekhine Defence'),
-  single('Pet', ['e4', 'e5', 'Nf3', 'Nf6'], 'Petrov Defence'),
+  single('Pet', ['e4', 'e5', 'Nf3', 'Nf6'], 'Petrov Defence', { maxPlies: 30 }),
   single('Phil', ['e4', 'e5', 'Nf3', 'd6'], 'Philidor Defence'),
   single('Caro', ['e4', 'c6'], 'Caro-Kann Defence'),
   {
     name: 'Najdorf',
     side: 'b',
     prefix: NAJDORF,
+    // On the most played replies the 6.Bg5 lines alone are a handful: the group is cut by opening code
+    // like the Sicilian (6.Bg5, B94-B99, comes last), and its lines run longer for 100 of them.
+    maxPlies: 30,
+    split: 'eco',
     collections: [
-      { name: 'Najdorf1', what: 'White\'s 6th moves other than 6.Bg5', holds: (l) => l.moves[10] !== 'c1g5' },
-      { name: 'Najdorf2', what: '6.Bg5', holds: (l) => l.moves[10] === 'c1g5' },
+      { name: 'Najdorf1', what: 'the first half of the repertoire by opening code' },
+      { name: 'Najdorf2', what: 'the second half by opening code: 6.Bg5 and the lines named after it' },
     ],
   },
   {

@@ -25,8 +25,11 @@ export function writeCredits(versions) {
     `- pychess ${versions.pychess ?? ''} (Debian package \`pychess\`, GPL-3+): the learn data — composed problems`,
     '  (learn/puzzles/*.olv) by the composers named below, mate-in-N positions from games (mate_in_N.pgn), and the',
     '  Lichess practice and lesson studies (lichess_study_*.pgn, by their named authors); the Polyglot opening book',
-    '  pychess_book.bin, from which every opening line is taken, and eco.db, which names the openings (its English',
+    '  pychess_book.bin, from which the opening lines are taken, and eco.db, which names the openings (its English',
     '  names; pychess\'s eco.py gives github.com/niklasf/eco as their origin).',
+    `- gnuchess-book ${versions['gnuchess-book'] ?? ''} (Debian package \`gnuchess-book\`, public domain): the Polyglot opening book`,
+    '  book.bin of GNU Chess, merged with pychess_book.bin for the openings (a move\'s weight is the sum of its',
+    '  weights in the two books).',
     '- Stockfish (Debian package `stockfish`, GPL-3): the engine that checked the lines and played the engine games.',
     '',
     '### Licence finding',
@@ -38,9 +41,14 @@ export function writeCredits(versions) {
     '- The mates, master mates, endings, combinations and tactics take from pychess alone: its composed problems',
     '  and studies, game positions, Lichess practice and lesson studies, and, for the tactics from engine games,',
     '  openings drawn from pychess_book.bin. None of them takes anything from scid-data.',
+    '- gnuchess-book: its copyright file says the book "is in the public domain", put together by Stuart',
+    '  Cracraft and Simon Waters from free game collections, and that the package "itself is purely public',
+    '  domain". Its moves may ship in this GPL-3.0-or-later program.',
     '- scid-data (scid.eco, Shane Hudson): `Files: *` is declared GPL-2.0, without "or later". GPL-2.0-only',
     '  material cannot be combined into a GPL-3.0-or-later work, so nothing is taken from it: the opening',
-    '  collections are built from pychess alone, the moves from pychess_book.bin, the names from eco.db.',
+    '  collections take their moves from pychess_book.bin and gnuchess-book\'s book.bin, their names from eco.db.',
+    '- A line marked "sideline" goes through an opponent\'s reply of 5-10% of the books\' weight, taken only where',
+    '  the replies of 10% or more do not give a collection its 50 lines; sidelines come after every main line.',
     '',
     'Positions where Black was to move in the source are shown with the colours reversed and the board mirrored,',
     'so that the user always plays White ("colours reversed" below).',
@@ -120,7 +128,7 @@ export function writeSummary() {
     }
   }
 
-  lines.push('', '## Openings', '', 'Lines grown from pychess_book.bin; every user move searched at depth 20 (two lines, proofs.txt).', '');
+  lines.push('', '## Openings', '', 'Lines grown from pychess_book.bin (merged with gnuchess-book\'s book.bin for the lines selected since); every user move searched at depth 20 (two lines, proofs.txt; a move neither line holds alone, move-scores.txt).', '');
   lines.push('| Collection | Lines | Lines of its kind in the group\'s tree | User moves searched (group) | Refused (group) | Traps | Plies |', '|---|---|---|---|---|---|---|');
   for (const r of reports) {
     const f = r.figures;

@@ -10,6 +10,7 @@ import { difficultyScore, median } from './difficulty.mjs';
 import { PuzzleRegister, RepertoireRegister, SIBLING_BOOKS, lineFacts, openingThemeFault, userAnswers } from './rules.mjs';
 import { motifOf, namedMotif } from './motif.mjs';
 import { playedOut } from './finish.mjs';
+import { OPENING_BOOKS_CREDIT, SIDELINE_MARK } from './naming.mjs';
 
 // Collections cut from one pool of lines, easiest first.
 export const POOLS = [
@@ -21,12 +22,14 @@ export const POOLS = [
 // set some of those aside; keyed by the first collection of the pool, taken in the order listed.
 export const SPARES = { masters1: ['spares-masters1'], endings1: ['spares-endings'], Combinations: ['spares-Combinations'], WTactic1: ['spares-tactics', 'spares-tactics-mates'] };
 
-// Openings go from the main lines to the sidelines (the most likely to be met first, when a measure of that is
-// given; else the shorter first); every other collection by its measured cost (lib/cost.mjs) where it is
+const isSideline = (p) => p.credit.endsWith(SIDELINE_MARK);
+
+// Openings go from the main lines to the sidelines (marked in their credit), each the most likely to be met
+// first when a measure of that is given, else the shorter first; every other collection by its measured cost (lib/cost.mjs) where it is
 // known, else by the difficulty score.
 function difficultyOf(entry, p, likelihood, costOf) {
   if (entry.kind !== 'opening') return [costOf?.(p) ?? difficultyScore(p.fen, p.moves)];
-  return likelihood ? [-likelihood(p.moves, entry.side), p.moves.length] : [p.moves.length];
+  return [isSideline(p) ? 1 : 0, ...(likelihood ? [-likelihood(p.moves, entry.side), p.moves.length] : [p.moves.length])];
 }
 
 // The deep verdict of one engine-proven line: { state: 'proven' | 'pending' | 'failed', rule, depth }.
@@ -86,7 +89,10 @@ export function curate(selected, proofs, { nameOpening = null, openingLikelihood
           tally.add('repeats a position');
           continue;
         }
-        if (nameOpening) p.credit = nameOpening(p.moves) ?? p.credit;
+        // The book a line was grown from is the one its selection named: lines selected before the books
+        // were merged keep pychess_book.bin.
+        const books = p.credit.includes('gnuchess') ? OPENING_BOOKS_CREDIT : 'pychess_book.bin';
+        if (nameOpening) p.credit = (nameOpening(p.moves, books) ?? p.credit.replace(SIDELINE_MARK, '')) + (isSideline(p) ? SIDELINE_MARK : '');
         kept.push(p);
         continue;
       }

@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { spawn, execFileSync } from 'node:child_process';
 import { cacheDir } from './sources.mjs';
-import { ProofCache, engineTag, positionKey } from './proofs.mjs';
+import { MoveScoreCache, ProofCache, engineTag, positionKey } from './proofs.mjs';
 
 export const STOCKFISH = process.env.STOCKFISH || '/usr/games/stockfish';
 export const HASH_MB = 64;
@@ -110,6 +110,7 @@ export class EnginePool {
     this.queue = [];
     this.version = engineVersion();
     this.proofs = new ProofCache(engineTag(this.version));
+    this.moveScores = new MoveScoreCache(engineTag(this.version));
     this.proofHits = 0;
     this.cacheFile = path.join(cacheDir(), 'engine-cache.jsonl');
     this.cache = new Map();
@@ -161,6 +162,22 @@ export class EnginePool {
         this.release(engine);
       }
     }
+  }
+
+  // One move searched alone to a fixed depth: kept in the repository too (move-scores.txt), so the check
+  // can judge an opening move that neither of the proof's two lines holds.
+  async scoreMove(fen, depth, move) {
+    const held = this.moveScores.get(fen, depth, move);
+    if (held) {
+      this.proofHits++;
+      return held;
+    }
+    this.misses++;
+    const v = await this.searchWith(`${positionKey(fen)} 0 1`, { depth, searchmoves: [move] });
+    const line = v.lines[0];
+    if (!line) return null;
+    this.moveScores.put(fen, depth, move, line);
+    return { cp: line.cp, mate: line.mate };
   }
 
   async analyse(fen, settings) {

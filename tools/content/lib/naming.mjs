@@ -5,6 +5,9 @@ import { Chess } from 'chess.js';
 import { sourcePath } from './sources.mjs';
 
 export const ECO_DB = 'usr/share/pychess/eco.db';
+// Ends the credit of a line that goes through a reply under 10% of the book's weight.
+export const SIDELINE_MARK = '; sideline';
+export const OPENING_BOOKS_CREDIT = 'pychess_book.bin and gnuchess-book\'s book.bin';
 
 // Placement, side to move and castling: the database writes en passant squares that no pawn can use.
 const key = (fen) => fen.split(' ').slice(0, 3).join(' ');
@@ -31,11 +34,11 @@ export function openingNamer(entries = readEcoDb()) {
     });
     return found;
   };
-  const namer = (moves) => {
+  const namer = (moves, books = OPENING_BOOKS_CREDIT) => {
     const found = lookup(moves);
     if (!found) return null;
     const rest = moves.length - found.ply;
-    return `${found.code} ${found.name} (pychess eco.db)${rest ? `, then ${rest} ${rest === 1 ? 'ply' : 'plies'} of pychess_book.bin` : ''}`;
+    return `${found.code} ${found.name} (pychess eco.db)${rest ? `, then ${rest} ${rest === 1 ? 'ply' : 'plies'} of ${books}` : ''}`;
   };
   namer.lookup = lookup;
   return namer;

@@ -1,21 +1,26 @@
-// Opening collections, grown from the Polyglot book of pychess (pychess_book.bin) alone. A group of sibling
-// collections teaches one repertoire: in any position, reached by whatever move order, it asks one user move.
-// - Opponent replies are the book's moves that hold at least 10% of the book's weight in that position.
-// - The user's move is one of the book's moves there (10% of the weight or the most played), within 50 cp of
-//   the engine's best at depth 20; of those, the one that leads on to the most lines.
+// Opening collections, grown from two Polyglot books merged (pychess_book.bin and gnuchess-book's book.bin,
+// a move's weight summed over both). A group of sibling collections teaches one repertoire: in any
+// position, reached by whatever move order, it asks one user move.
+// - Opponent replies are the book's moves that hold at least 10% of the book's weight in that position;
+//   a group that does not get 50 lines a collection that way takes replies of 5% too, and a line through
+//   such a reply is a sideline, kept only after every main line.
+// - The user's move is the most played of the book's moves there (at least 5% of the weight, or the most
+//   played) that is within 50 cp of the engine's best at depth 20 and leads on to a line.
 // - A line ends where the book ends (no engine continuations) or at MAX_PLIES, always on a user move.
 // The lines most likely to be met (the product of the replies' shares of the book's weight) are kept.
 import { Chess } from 'chess.js';
 import { bookMoves } from './polyglot.mjs';
 import { scoreValue } from './engine.mjs';
-import { openingNamer } from './naming.mjs';
+import { OPENING_MARGIN_CP, OPENING_SEARCH_DEPTH } from './opening-rule.mjs';
+import { OPENING_BOOKS_CREDIT, SIDELINE_MARK, openingNamer } from './naming.mjs';
 import { lineFacts } from './rules.mjs';
+
+export { OPENING_MARGIN_CP, OPENING_SEARCH_DEPTH };
 
 export const MIN_PLIES = 8;
 export const MAX_PLIES = 24;
-export const OPENING_SEARCH_DEPTH = 20;
-export const OPENING_MARGIN_CP = 50;
 export const REPLY_SHARE = 0.1;
+export const SIDELINE_SHARE = 0.05;
 // A line in which some opponent reply leaves the user this far ahead is a trap, not a main line.
 export const TRAP_CP = 200;
 // Traps stay a minority of a collection.
@@ -39,29 +44,30 @@ function playable(chess, u) {
   return !!m && !m.isEnPassant() && (!m.promotion || m.promotion === 'q');
 }
 
-// The book's view of a position: the opponent's replies with their shares, the user's candidate moves.
-function bookView(chess, book) {
-  const all = book(chess);
-  const total = all.reduce((n, b) => n + b.weight, 0);
-  if (!total) return { replies: [], candidates: [] };
-  const heavy = all.filter((b) => b.weight >= REPLY_SHARE * total && playable(chess, b.uci));
-  const replies = heavy.map((b) => ({ uci: b.uci, share: b.weight / total }));
-  const top = all.find((b) => playable(chess, b.uci));
-  const candidates = heavy.length ? heavy.map((b) => b.uci) : top ? [top.uci] : [];
+// The book's view of a position: the opponent's replies of at least replyShare with their shares, the
+// user's candidate moves most played first.
+function bookView(chess, book, replyShare) {
+  const total = book(chess).reduce((n, b) => n + b.weight, 0);
+  const all = book(chess).filter((b) => playable(chess, b.uci));
+  if (!total || !all.length) return { replies: [], candidates: [] };
+  const replies = all.filter((b) => b.weight >= replyShare * total).map((b) => ({ uci: b.uci, share: b.weight / total }));
+  const candidates = all.filter((b, i) => i === 0 || b.weight >= SIDELINE_SHARE * total).map((b) => b.uci);
   return { replies, candidates };
 }
 
+const viewCaches = new WeakMap(); // book -> position and reply share -> its view, kept across regrowths
 // Grows the repertoire tree of one group from its start, given the user moves the engine has refused.
-// Returns every line (uci moves from the initial position) with its likelihood. book(chess) gives the book's
-// moves of a position, most played first, as [{ uci, weight }].
-export function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, collections }, refused, book = bookMoves) {
-  const enough = LINES_PER_COLLECTION * collections.length;
+// Returns every line (uci moves from the initial position) with its likelihood, and whether it goes through
+// a reply under REPLY_SHARE (a sideline). book(chess) gives the book's moves of a position, most played
+// first, as [{ uci, weight }].
+export function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES }, refused, book = bookMoves, replyShare = REPLY_SHARE) {
   const start = new Chess();
   const head = prefix.map((san) => start.move(san).lan);
-  const views = new Map();
+  if (!viewCaches.has(book)) viewCaches.set(book, new Map());
+  const views = viewCaches.get(book);
   const view = (chess) => {
-    const k = positionKey(chess);
-    if (!views.has(k)) views.set(k, bookView(chess, book));
+    const k = positionKey(chess) + '|' + replyShare;
+    if (!views.has(k)) views.set(k, bookView(chess, book, replyShare));
     return views.get(k);
   };
   const counts = new Map();
@@ -83,49 +89,39 @@ export function growLines({ side, prefix, fixed = {}, maxPlies = MAX_PLIES, coll
     return n;
   };
   const chosen = new Map();
-  // One user move per position, whatever the ply: the most played candidate among those that lead to the
-  // most lines, counting every count past what the group needs as enough.
+  // One user move per position, whatever the ply: the most played candidate that leads on to a line.
   function choose(chess, ply) {
     const k = positionKey(chess);
     if (chosen.has(k)) return chosen.get(k);
     chosen.set(k, null);
-    let best = null;
-    let most = 0;
     const candidates = fixed[ply] ? view(chess).candidates.filter((u) => u === fixed[ply]) : view(chess).candidates;
-    for (const u of candidates) {
-      if (refused.has(k + '|' + u)) continue;
-      const n = Math.min(enough, count(play(chess, u), ply + 1));
-      if (n > most) {
-        most = n;
-        best = u;
-      }
-    }
+    const best = candidates.find((u) => !refused.has(k + '|' + u) && count(play(chess, u), ply + 1) > 0) ?? null;
     chosen.set(k, best);
     return best;
   }
   const lines = [];
-  const walk = (chess, moves, likelihood) => {
+  const walk = (chess, moves, likelihood, sideline) => {
     const ply = moves.length;
     if (chess.turn() === side) {
       const u = choose(chess, ply);
-      if (u) walk(play(chess, u), [...moves, u], likelihood);
+      if (u) walk(play(chess, u), [...moves, u], likelihood, sideline);
       return;
     }
     if (ply + 2 > maxPlies) {
-      if (ply >= MIN_PLIES) lines.push({ moves, likelihood });
+      if (ply >= MIN_PLIES) lines.push({ moves, likelihood, sideline });
       return;
     }
     const before = lines.length;
     for (const r of view(chess).replies) {
       const next = play(chess, r.uci);
-      if (count(next, ply + 1)) walk(next, [...moves, r.uci], likelihood * r.share);
+      if (count(next, ply + 1)) walk(next, [...moves, r.uci], likelihood * r.share, sideline || r.share < REPLY_SHARE);
     }
-    if (lines.length === before && ply >= MIN_PLIES) lines.push({ moves, likelihood });
+    if (lines.length === before && ply >= MIN_PLIES) lines.push({ moves, likelihood, sideline });
   };
   // The start itself: the user's moves in the prefix are the repertoire's too.
   const root = new Chess();
   for (const u of head) root.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] });
-  walk(root, head, 1);
+  walk(root, head, 1, false);
   return { lines, head };
 }
 
@@ -164,7 +160,7 @@ function userTurns(moves, side) {
 
 // Engine verdict on one user move: its loss against the best move at the search depth, and the score of
 // the position for the user. Two-line searches are proofs (proofs.txt); a move outside both lines is
-// scored alone.
+// scored alone (move-scores.txt).
 async function judge(pool, turn) {
   const r = await pool.analyse(turn.fen, { depth: OPENING_SEARCH_DEPTH, multipv: 2 });
   const [first, second] = r.lines;
@@ -174,14 +170,14 @@ async function judge(pool, turn) {
   if (first.pv[0] === turn.move) mine = best;
   else if (second && second.pv[0] === turn.move) mine = scoreValue(second);
   else {
-    const alone = await pool.analyse(turn.fen, { depth: OPENING_SEARCH_DEPTH, searchmoves: [turn.move] });
-    mine = alone.lines[0] ? scoreValue(alone.lines[0]) : -Infinity;
+    const alone = await pool.scoreMove(turn.fen, OPENING_SEARCH_DEPTH, turn.move);
+    mine = alone ? scoreValue(alone) : -Infinity;
   }
   return { ok: best - mine <= OPENING_MARGIN_CP, loss: best - mine, score: best };
 }
 
-// Sorts lines most likely first, ties by move text.
-const byLikelihood = (a, b) => b.likelihood - a.likelihood || (a.text < b.text ? -1 : a.text > b.text ? 1 : 0);
+// Sorts main lines before sidelines, each most likely first, ties by move text.
+const byLikelihood = (a, b) => a.sideline - b.sideline || b.likelihood - a.likelihood || (a.text < b.text ? -1 : a.text > b.text ? 1 : 0);
 
 // Chooses each collection's lines from the group's tree: the most likely first, traps limited to a
 // minority. verdicts: what the engine said of each user move so far (unknown ones count as sound).
@@ -221,17 +217,25 @@ async function buildGroup(group, { pool, log }, until) {
   const verdicts = new Map();
   let searched = 0;
   let unsearched = 0;
+  let sidelines = false;
   let rounds = 0;
   for (;;) {
     rounds++;
     // A line that comes back to a position (6.Be3 Ng4 7.Bc1 Nf6) is no line to learn.
-    const lines = growLines(group, refused).lines.filter((l) => !lineFacts(new Chess().fen(), l.moves).repeated);
-    for (const l of lines) {
-      l.text = l.moves.join(' ');
-      const named = namer.lookup(l.moves);
-      l.code = named?.code ?? '';
-      l.credit = namer(l.moves) ?? 'pychess_book.bin';
-    }
+    const grow = (share) => {
+      const ls = growLines(group, refused, bookMoves, share).lines.filter((l) => !lineFacts(new Chess().fen(), l.moves).repeated);
+      for (const l of ls) {
+        l.text = l.moves.join(' ');
+        const named = namer.lookup(l.moves);
+        l.code = named?.code ?? '';
+        l.credit = (namer(l.moves) ?? OPENING_BOOKS_CREDIT) + (l.sideline ? SIDELINE_MARK : '');
+      }
+      return ls;
+    };
+    const short = (ls) => (group.split === 'eco' ? ls.length < LINES_PER_COLLECTION * group.collections.length : group.collections.some((c) => ls.filter((l) => c.holds(l)).length < LINES_PER_COLLECTION));
+    let lines = grow(REPLY_SHARE);
+    sidelines = short(lines);
+    if (sidelines) lines = grow(SIDELINE_SHARE);
     const picked = choose(group, lines, verdicts);
     // Line by line, the most likely first, each from its first move: when the time given for searching runs
     // out, the lines searched so far are whole.
@@ -273,7 +277,7 @@ async function buildGroup(group, { pool, log }, until) {
       out.set(c.name, {
         lines: ls,
         report: {
-          sources: `pychess_book.bin from ${group.prefix.length ? '1.' + group.prefix.join(' ') : 'the initial position'} (${c.what}); opponent replies of at least ${REPLY_SHARE * 100}% of the book's weight; user moves within ${OPENING_MARGIN_CP} cp of Stockfish's best at depth ${OPENING_SEARCH_DEPTH}; names from pychess eco.db`,
+          sources: `${OPENING_BOOKS_CREDIT} from ${group.prefix.length ? '1.' + group.prefix.join(' ') : 'the initial position'} (${c.what}); opponent replies of at least ${REPLY_SHARE * 100}% of the book's weight${sidelines ? `, then sidelines through replies of ${SIDELINE_SHARE * 100}% (marked "sideline")` : ''}; the user's move the most played within ${OPENING_MARGIN_CP} cp of Stockfish's best at depth ${OPENING_SEARCH_DEPTH}; names from pychess eco.db`,
           candidates: inGroup,
           proven: ls.length,
           rejected: { 'user move more than 50 cp worse (refused, the tree grown again)': refused.size, ...(waiting ? { 'not searched in the time given (OPENING_SEARCH_UNTIL)': waiting } : {}) },
@@ -287,6 +291,7 @@ async function buildGroup(group, { pool, log }, until) {
             ...(waiting ? { linesNotSearched: waiting, userMovesNotSearched: unsearched } : {}),
             rounds,
             traps: ls.filter((l) => l.trap).length,
+            sidelines: ls.filter((l) => l.sideline).length,
             plies: ls.length ? [Math.min(...ls.map((l) => l.moves.length)), Math.max(...ls.map((l) => l.moves.length))] : [],
           },
         },

@@ -2,7 +2,7 @@
 // also ships the book (its PolyglotHash module), so no copy of them is kept here.
 import fs from 'node:fs';
 import { Chess } from 'chess.js';
-import { POLYGLOT_BOOK, readPolyglot, sourcePath } from './sources.mjs';
+import { OPENING_BOOKS, readPolyglot, sourcePath } from './sources.mjs';
 
 const HASH_MODULE = 'usr/lib/python3/dist-packages/pychess/Utils/lutils/PolyglotHash.py';
 
@@ -26,7 +26,7 @@ function loadKeys() {
 }
 
 let KEYS = null;
-let BOOK = null;
+let BOOKS = null;
 
 export function polyglotKey(chess) {
   KEYS ??= loadKeys();
@@ -69,30 +69,47 @@ function decodeMove(m) {
   return castle ?? from + to + promo;
 }
 
-// Book moves of the position, most played first (ties by move text); only legal moves, as uci.
-export function bookMoves(chess) {
-  BOOK ??= readPolyglot(sourcePath(POLYGLOT_BOOK));
-  const key = polyglotKey(chess);
+// The entries of one sorted book under a key.
+function entriesOf(book, key) {
   let lo = 0;
-  let hi = BOOK.length;
+  let hi = book.length;
   while (lo < hi) {
     const mid = (lo + hi) >> 1;
-    if (BOOK[mid].key < key) lo = mid + 1;
+    if (book[mid].key < key) lo = mid + 1;
     else hi = mid;
   }
   const out = [];
-  let legal = null; // generated once, and only for a position the book holds
-  for (let i = lo; i < BOOK.length && BOOK[i].key === key; i++) {
-    const uci = decodeMove(BOOK[i].move);
-    legal ??= chess.moves({ verbose: true });
-    if (legal.some((m) => m.lan === uci && (m.piece !== 'k' || !chess.get(uci.slice(2, 4))))) {
-      out.push({ uci, weight: BOOK[i].weight });
+  for (let i = lo; i < book.length && book[i].key === key; i++) out.push(book[i]);
+  return out;
+}
+
+// Moves of the position in the merged books, most played first (ties by move text), a move's weight
+// summed over the books; only legal moves, as uci.
+const looked = new Map(); // position -> its moves: a repertoire is grown again after each refusal
+export function bookMoves(chess) {
+  const fen = chess.fen().split(' ').slice(0, 4).join(' ');
+  if (!looked.has(fen)) looked.set(fen, lookUp(chess));
+  return looked.get(fen);
+}
+
+function lookUp(chess) {
+  BOOKS ??= OPENING_BOOKS.map((f) => readPolyglot(sourcePath(f)));
+  const key = polyglotKey(chess);
+  const weights = new Map();
+  let legal = null; // generated once, and only for a position a book holds
+  for (const book of BOOKS) {
+    for (const e of entriesOf(book, key)) {
+      const uci = decodeMove(e.move);
+      legal ??= chess.moves({ verbose: true });
+      if (legal.some((m) => m.lan === uci && (m.piece !== 'k' || !chess.get(uci.slice(2, 4))))) {
+        weights.set(uci, (weights.get(uci) ?? 0) + e.weight);
+      }
     }
   }
-  return out.sort((a, b) => b.weight - a.weight || a.uci.localeCompare(b.uci));
+  return [...weights].map(([uci, weight]) => ({ uci, weight })).sort((a, b) => b.weight - a.weight || a.uci.localeCompare(b.uci));
 }
 
 export function bookIsPresent() {
-  return fs.existsSync(sourcePath(POLYGLOT_BOOK)) && fs.existsSync(sourcePath(HASH_MODULE));
+  return OPENING_BOOKS.every((f) => fs.existsSync(sourcePath(f))) && fs.existsSync(sourcePath(HASH_MODULE));
 }
 

@@ -110,3 +110,35 @@ export class ProofCache {
     this.out = null;
   }
 }
+
+// The repository's cache of one move searched alone (`searchmoves`), for an opening's user move that is
+// neither of the engine's two lines: one line per search,
+//   engine depth placement turn castling ep move score
+// with the score from the side to move, as in proofs.txt.
+export const MOVE_SCORE_FILE = path.resolve(path.dirname(PROOF_FILE), 'move-scores.txt');
+
+export class MoveScoreCache {
+  constructor(tag, file = MOVE_SCORE_FILE) {
+    this.tag = tag;
+    this.file = file;
+    this.entries = new Map(); // `${depth} ${key} ${move}` -> { cp, mate }
+    if (fs.existsSync(file)) {
+      for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+        const f = line.trim().split(' ');
+        if (f.length !== 8 || f[0] !== tag || !/^\d+$/.test(f[1])) continue;
+        const score = parseScore(f[7]);
+        if (score) this.entries.set(`${f[1]} ${f.slice(2, 6).join(' ')} ${f[6]}`, score);
+      }
+    }
+  }
+
+  get(fen, depth, move) {
+    return this.entries.get(`${depth} ${positionKey(fen)} ${move}`) ?? null;
+  }
+
+  put(fen, depth, move, line) {
+    const score = { cp: line.cp, mate: line.mate };
+    this.entries.set(`${depth} ${positionKey(fen)} ${move}`, score);
+    fs.appendFileSync(this.file, [this.tag, depth, positionKey(fen), move, formatScore(line)].join(' ') + '\n');
+  }
+}

@@ -151,10 +151,18 @@ export const OPENING_THEMES = {
   Pet: { starts: ['e2e4', 'e7e5', 'g1f3', 'g8f6'] },
   Phil: { starts: ['e2e4', 'e7e5', 'g1f3', 'd7d6'] },
   Caro: { starts: ['e2e4', 'c7c6'] },
-  Najdorf1: { starts: NAJDORF, not: [...NAJDORF, 'c1g5'] },
-  Najdorf2: { starts: [...NAJDORF, 'c1g5'] },
+  Najdorf1: { starts: NAJDORF },
+  Najdorf2: { starts: NAJDORF },
   kingsIndian1: { starts: KINGS_INDIAN },
   kingsIndian2: { starts: KINGS_INDIAN },
+};
+
+// The main line each of these collections must teach: the book's most played moves, which an earlier
+// repertoire (the move leading on to the most lines) passed by.
+export const OPENING_MAIN_LINES = {
+  Pet: ['e2e4', 'e7e5', 'g1f3', 'g8f6', 'f3e5'],
+  Alek: ['e2e4', 'g8f6', 'e4e5', 'f6d5', 'd2d4', 'd7d6', 'g1f3'],
+  Najdorf2: [...NAJDORF, 'c1g5', 'e7e6'],
 };
 
 const begins = (moves, pattern) => moves.length > pattern.length && pattern.every((u, i) => u === null || moves[i] === u);

@@ -6,8 +6,9 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { Chess } from 'chess.js';
 
-// scid-data is GPL-2.0 only (CREDITS.md, licence finding): nothing is taken from it.
-export const PACKAGES = ['pychess'];
+// scid-data is GPL-2.0 only (CREDITS.md, licence finding): nothing is taken from it. gnuchess-book's
+// Polyglot book is in the public domain (its copyright file).
+export const PACKAGES = ['pychess', 'gnuchess-book'];
 
 export function cacheDir() {
   return process.env.BRENNOLIX_CONTENT_CACHE || path.join(os.homedir(), '.cache', 'brennolix-content');
@@ -47,6 +48,9 @@ export function ensureSources() {
 export const PYCHESS_PUZZLES = 'usr/share/pychess/learn/puzzles';
 export const PYCHESS_LESSONS = 'usr/share/pychess/learn/lessons';
 export const POLYGLOT_BOOK = 'usr/share/pychess/pychess_book.bin';
+export const GNUCHESS_BOOK = 'usr/share/games/gnuchess/book.bin';
+// The opening books, merged: a move's weight is the sum of its weights in each.
+export const OPENING_BOOKS = [POLYGLOT_BOOK, GNUCHESS_BOOK];
 
 export function sourcePath(rel) {
   return path.join(sourceRoot(), rel);

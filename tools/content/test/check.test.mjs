@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { checkAcrossCollections, checkCollectionText, checkOrder, checkProofs } from '../check.mjs';
-import { ProofCache, SHIPPED_ENGINE } from '../lib/proofs.mjs';
+import { checkAcrossCollections, checkCollectionText, checkOpenings, checkOrder, checkProofs } from '../check.mjs';
+import { MoveScoreCache, ProofCache, SHIPPED_ENGINE } from '../lib/proofs.mjs';
 import { CATALOGUE, MIN_PUZZLES, encodeBoard, encodeMoves, formatCollection } from '../lib/record.mjs';
 import { placementOf, playUci } from '../lib/collection.mjs';
 
@@ -48,8 +48,7 @@ const cases = [
   ['puzzle repeated', 'mates1', [mate, mate], 'repeats record 1'],
   ['puzzles out of order', 'mates1', [{ ...mate, puzzle: 2 }, mate], 'not numbered'],
   ['two answers in one opening position', 'Sicil1', [record(START, ['e2e4', 'c7c5', 'g1f3']), { ...record(START, ['e2e4', 'c7c5', 'b1c3']), puzzle: 2 }], 'asks b1c3 where record 1 asks g1f3'],
-  ['Najdorf 2 line without 6.Bg5', 'Najdorf2', [najdorf], 'does not begin'],
-  ['Najdorf 1 line with 6.Bg5', 'Najdorf1', [record(START, [...NAJDORF, 'c1g5', 'e7e6'], 'b')], 'belongs to a sibling book'],
+  ['Najdorf line without 5...a6', 'Najdorf2', [record(START, [...NAJDORF.slice(0, 9), 'b8c6', 'c1g5', 'e7e6'], 'b')], 'does not begin'],
   ["King's Indian line without 3...Bg7", 'kingsIndian1', [record(START, ['d2d4', 'g8f6', 'c2c4', 'g7g6', 'b1c3', 'd7d5'], 'b')], 'does not begin'],
   ['tactic that stops one move before a forced mate', 'WTactic1', [record('k7/8/1K6/8/8/8/8/7R w - - 0 1', ['h1h7'])], 'stops one move before a forced mate'],
   ['tactic played out to the mate', 'WTactic1', [record('k7/8/1K6/8/8/8/8/7R w - - 0 1', ['h1h7', 'a8b8', 'h7h8'])], null],
@@ -132,6 +131,45 @@ test('only answers from the proof cache', async (t) => {
         else assert.ok(errors.some((e) => e.includes(expected)), `expected "${expected}" in ${JSON.stringify(errors)}`);
       });
     }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// An opening's user moves are within 50 cp of the best at depth 20 (a move off both lines by its own search),
+// and the Petrov teaches 3.Nxe5.
+test('opening moves from the proof cache, and the main line taught', async (t) => {
+  const PETROV = ['e2e4', 'e7e5', 'g1f3', 'g8f6', 'f3e5'];
+  const AFTER_E5 = 'rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -'; // White's 2nd move
+  const AFTER_NF6 = 'rnbqkb1r/pppp1ppp/5n2/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -'; // White's 3rd move
+  const START_KEY = 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -';
+  const sound = [`20 ${START_KEY} e2e4 cp:30 - d2d4 cp:25`, `20 ${AFTER_E5} g1f3 cp:40 - f1c4 cp:20`];
+  const cases = [
+    ['second line within 50 cp', [...sound, `20 ${AFTER_NF6} b1c3 cp:30 - f3e5 cp:20`], [], null],
+    ['second line 60 cp worse', [...sound, `20 ${AFTER_NF6} d2d4 cp:80 - f3e5 cp:20`], [], 'f3e5: 60 cp worse than d2d4'],
+    ['off both lines, scored alone', [...sound, `20 ${AFTER_NF6} d2d4 cp:80 - b1c3 cp:60`], [`20 ${AFTER_NF6} f3e5 cp:45`], null],
+    ['off both lines, not scored', [...sound, `20 ${AFTER_NF6} d2d4 cp:80 - b1c3 cp:60`], [], 'not scored alone'],
+    ['searched at depth 18 only', [...sound, `18 ${AFTER_NF6} f3e5 cp:30 - d2d4 cp:20`], [], 'no search at depth 20'],
+  ];
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'openings-'));
+  try {
+    for (const [i, [label, proofLines, scoreLines, expected]] of cases.entries()) {
+      await t.test(label, () => {
+        const proofs = path.join(dir, `proofs-${i}.txt`);
+        const scores = path.join(dir, `scores-${i}.txt`);
+        fs.writeFileSync(proofs, proofLines.map((l) => `${SHIPPED_ENGINE} ${l} 100\n`).join(''));
+        fs.writeFileSync(scores, scoreLines.map((l) => `${SHIPPED_ENGINE} ${l}\n`).join(''));
+        const records = new Map([['Pet', [{ label: 'Pet 1/1', fen: START, moves: [...PETROV, 'd7d6'] }]]]);
+        const errors = checkOpenings(records, new ProofCache(SHIPPED_ENGINE, proofs), new MoveScoreCache(SHIPPED_ENGINE, scores)).get('Pet') ?? [];
+        if (expected === null) assert.deepEqual(errors, []);
+        else assert.ok(errors.some((e) => e.includes(expected)), `expected "${expected}" in ${JSON.stringify(errors)}`);
+      });
+    }
+    await t.test('a Petrov without 3.Nxe5', () => {
+      const records = new Map([['Pet', [{ label: 'Pet 1/1', fen: START, moves: [...PETROV.slice(0, 4), 'b1c3'] }]]]);
+      const errors = checkOpenings(records, new ProofCache(SHIPPED_ENGINE, path.join(dir, 'none')), new MoveScoreCache(SHIPPED_ENGINE, path.join(dir, 'none'))).get('Pet') ?? [];
+      assert.ok(errors.some((e) => e.includes('no line goes through its main line')), JSON.stringify(errors));
+    });
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }

@@ -91,12 +91,12 @@ test('sibling opening books: one repertoire, and each book the opening it is nam
   const bg5 = najdorf + ' c1g5 e7e6 f2f4';
   const out = run({
     Najdorf1: [line('opening', START, najdorf + ' f1e2 e7e5'), line('opening', START, najdorf + ' c1g5 e7e6'), line('opening', START, najdorf + ' c1e3 f6g4 e3c1 g4f6 c1g5 b8d7')],
-    Najdorf2: [line('opening', START, najdorf + ' c1g5 e7e6'), line('opening', START, bg5 + ' d8b6'), line('opening', START, bg5 + ' b8d7'), line('opening', START, najdorf + ' f2f4 e7e5')],
+    Najdorf2: [line('opening', START, najdorf + ' c1g5 e7e6'), line('opening', START, bg5 + ' d8b6'), line('opening', START, bg5 + ' b8d7'), line('opening', START, 'e2e4 c7c5 g1f3 b8c6 d2d4 c5d4')],
     Sicil1: [line('opening', START, 'e2e4 c7c5 g1f3 d7d6 d2d4')],
     Sicil2: [line('opening', START, 'e2e4 c7c5 g1f3 d7d6 d2d4'), line('opening', START, 'e2e4 c7c5 g1f3 d7d6 b1c3')],
   });
   assert.deepEqual(out.get('Najdorf1').puzzles.map((p) => p.moves.at(-2)), ['f1e2']);
-  assert.deepEqual(out.get('Najdorf1').tally.toJSON(), { 'not the opening the collection is named after': 1, 'repeats a position': 1 });
+  assert.deepEqual(out.get('Najdorf1').tally.toJSON(), { 'line inside another line': 1, 'repeats a position': 1 });
   assert.deepEqual(out.get('Najdorf2').puzzles.map((p) => p.moves.at(-1)), ['d8b6']);
   assert.deepEqual(out.get('Najdorf2').tally.toJSON(), { 'line inside another line': 1, 'second user move in a position': 1, 'not the opening the collection is named after': 1 });
   assert.deepEqual(out.get('Sicil2').tally.toJSON(), { 'line repeated in a sibling book': 1, 'second user move in a position': 1 });

@@ -20,7 +20,7 @@ function bookOf(entries) {
   return (chess) => map.get(key(chess)) ?? [];
 }
 
-const BOOK = bookOf([
+const ENTRIES = [
   ['e4 c5', [['Nf3', 80], ['c3', 20]]],
   ['e4 c5 Nf3', [['d6', 60], ['Nc6', 35], ['a6', 5]]],
   ['e4 c5 Nf3 d6', [['d4', 100]]],
@@ -40,7 +40,14 @@ const BOOK = bookOf([
   ['e4 c5 c3 d5', [['exd5', 100]]],
   ['e4 c5 c3 d5 exd5', [['Qxd5', 100]]],
   ['e4 c5 c3 d5 exd5 Qxd5', [['d4', 100]]],
-]);
+  // 2...a6, a 5% reply: a sideline.
+  ['e4 c5 Nf3 a6', [['c3', 100]]],
+  ['e4 c5 Nf3 a6 c3', [['d5', 100]]],
+  ['e4 c5 Nf3 a6 c3 d5', [['exd5', 100]]],
+  ['e4 c5 Nf3 a6 c3 d5 exd5', [['Qxd5', 100]]],
+  ['e4 c5 Nf3 a6 c3 d5 exd5 Qxd5', [['d4', 100]]],
+];
+const BOOK = bookOf(ENTRIES);
 
 const GROUP = { side: 'w', prefix: ['e4', 'c5'], collections: [{ name: 'Sicil1' }] };
 const sans = (moves) => {
@@ -48,7 +55,7 @@ const sans = (moves) => {
   return moves.map((u) => chess.move({ from: u.slice(0, 2), to: u.slice(2, 4) }).san).join(' ');
 };
 
-test('replies of at least 10% of the weight, the user move leading on to lines, lines ending with the book', () => {
+test('replies of at least 10% of the weight, the most played user move that leads on to a line, lines ending with the book', () => {
   const { lines } = growLines(GROUP, new Set(), BOOK);
   assert.deepEqual(
     lines.map((l) => [sans(l.moves), Math.round(l.likelihood * 100)]),
@@ -57,6 +64,27 @@ test('replies of at least 10% of the weight, the user move leading on to lines, 
       ['e4 c5 Nf3 Nc6 Bb5 g6 O-O Bg7 c3', 35],
     ],
   );
+});
+
+test('the user plays the most played move, not the one leading to the most lines; 5% replies are sidelines', () => {
+  // 3.Bb5 (70%) leads to one line, 3.d4 (30%) to two.
+  const book = bookOf([
+    ...ENTRIES.filter(([line]) => line !== 'e4 c5 Nf3 Nc6'),
+    ['e4 c5 Nf3 Nc6', [['Bb5', 70], ['d4', 30]]],
+    ['e4 c5 Nf3 Nc6 d4 cxd4', [['Nxd4', 100]]],
+    ['e4 c5 Nf3 Nc6 d4 cxd4 Nxd4', [['Nf6', 50], ['g6', 50]]],
+    ['e4 c5 Nf3 Nc6 d4 cxd4 Nxd4 Nf6', [['Nc3', 100]]],
+    ['e4 c5 Nf3 Nc6 d4 cxd4 Nxd4 g6', [['Nc3', 100]]],
+  ]);
+  const afterNc6 = growLines(GROUP, new Set(), book).lines.map((l) => sans(l.moves)).filter((l) => l.includes('Nc6'));
+  assert.deepEqual(afterNc6, ['e4 c5 Nf3 Nc6 Bb5 g6 O-O Bg7 c3']);
+  const main = growLines(GROUP, new Set(), BOOK).lines;
+  const wide = growLines(GROUP, new Set(), BOOK, 0.05).lines;
+  assert.deepEqual(
+    wide.filter((l) => l.sideline).map((l) => sans(l.moves)),
+    ['e4 c5 Nf3 a6 c3 d5 exd5 Qxd5 d4'],
+  );
+  assert.deepEqual(wide.filter((l) => !l.sideline).map((l) => l.moves), main.map((l) => l.moves));
 });
 
 test('a refused user move gives way to the next, or the branch ends', () => {
