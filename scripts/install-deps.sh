@@ -4,7 +4,7 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
- libqt6svg6-dev qt6-tools-dev-tools fonts-dejavu-core libbenchmark-dev poppler-utils
+ libqt6svg6-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-tools-dev-tools fonts-dejavu-core libbenchmark-dev poppler-utils
  xvfb xdotool trayer python3-pyatspi at-spi2-core dbus
  appstream desktop-file-utils groff-base dpkg-dev lintian stockfish"
 missing=""

@@ -3,6 +3,7 @@
 #include "BoardWidget.h"
 #include "ButtonKeys.h"
 #include "DialogWiring.h"
+#include "HistoryWiring.h"
 #include "ProgressGrid.h"
 #include "QtUserInterface.h"
 #include "SoundDialog.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
 
     wireDialogs({*this, *m_drill, m_c, [this] { return m_activations; },
                  [this](int countBefore) { activateAfterDialog(countBefore); }});
+    wireHistory(*this, *m_drill, m_c.frame6);
 
     // Focus moving here from another of our own windows counts as an activation;
     // coming back from another program does not.
