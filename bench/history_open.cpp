@@ -4,7 +4,8 @@
 // prints the median time to build, lay out and draw the window (the first
 // open of the run and the median of RUNS opens), the growth of the peak
 // resident set over the first open (VmHWM, reset just before it), and the
-// median time from a line's end to its row being written.
+// median time from a line's end to its row being written. The history's first
+// read (done at start for the Books panel's count) is timed on its own.
 #include "ProcMemory.h"
 #include "history/AttemptLog.h"
 #include "history/HistoryStore.h"
@@ -122,6 +123,10 @@ int main(int argc, char *argv[])
     }
     restartPeak();
     const long before = statusKb("VmHWM");
+    QElapsedTimer reading;
+    reading.start();
+    log.index(); // at start, for the Books panel's count of due puzzles
+    const double read = reading.nsecsElapsed() / 1e6;
     const double first = openOnce(log, dir.path());
     const long peak = statusKb("VmHWM");
     QVector<double> opens;
@@ -137,8 +142,8 @@ int main(int argc, char *argv[])
         log.lineEnded({QStringLiteral("Check Mate!"), {}});
         records << timer.nsecsElapsed() / 1e6;
     }
-    std::printf("attempts %d: first open %.1f ms, median open %.1f ms (%d runs), peak RSS growth %.1f MB, "
-                "median record at line end %.3f ms\n",
-                n, first, median(opens), runs, (peak - before) / 1024.0, median(records));
+    std::printf("attempts %d: read at start %.1f ms, first open %.1f ms, median open %.1f ms (%d runs), "
+                "peak RSS growth over the read and the first open %.1f MB, median record at line end %.3f ms\n",
+                n, read, first, median(opens), runs, (peak - before) / 1024.0, median(records));
     return 0;
 }

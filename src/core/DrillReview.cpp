@@ -67,6 +67,10 @@ bool Drill::openNextDue(const std::optional<PuzzleKey> &justDone)
     for (const PuzzleKey &next : std::as_const(due)) {
         if (openPuzzle(next.collection, next.book, next.puzzle)) {
             ui.selectGridCell(s.BookNo, s.PuzzleNo);
+            talk.Say(QStringLiteral("Review: %1 puzzle%2 due. Click the square that %3 should land on.")
+                         .arg(due.size())
+                         .arg(due.size() == 1 ? "" : "s")
+                         .arg(talk.userSide()));
             talk.SayGo();
             return true;
         }

@@ -8,6 +8,7 @@
 // miss and no answer shown. Missed: a wrong press, or Finish. Shown: Show me
 // before the end. Left: the user went to another puzzle, book or collection, or
 // closed the program, after pressing at least once and before the line ended.
+// In the order of their initials "pmsl": the history reads a result by its initial's place.
 enum class AttemptResult { Passed, Missed, Shown, Left };
 
 QString resultName(AttemptResult result);

@@ -11,14 +11,16 @@ AttemptLog::~AttemptLog()
     close(AttemptResult::Left, false);
 }
 
-const ReviewSchedule &AttemptLog::schedule()
+const HistoryIndex &AttemptLog::index()
 {
-    if (!m_scheduleRead) {
-        m_scheduleRead = true;
-        m_store.forEachAttempt([this](const Attempt &a) { m_schedule.add(a); });
+    if (!m_indexRead) {
+        m_indexRead = true;
+        m_store.forEachStep([this](const QString &collection, const AttemptStep &a) { m_index.add(collection, a); });
+        for (const HistoryStore::Reset &r : m_store.resets())
+            m_index.addReset(r.collection, r.at.toMSecsSinceEpoch());
         report();
     }
-    return m_schedule;
+    return m_index;
 }
 
 std::unique_ptr<AttemptLog::Watch> AttemptLog::watch(std::function<void(const Attempt &)> recorded)
@@ -76,7 +78,9 @@ void AttemptLog::statusStored(const StatusStored &e)
 {
     if (m_replaying || e.book != 0 || e.puzzle != 0)
         return;
-    m_store.recordReset(e.collection, clock());
+    const QDateTime at = clock();
+    if (m_store.recordReset(e.collection, at) && m_indexRead)
+        m_index.addReset(e.collection, at.toMSecsSinceEpoch());
     report();
 }
 
@@ -96,8 +100,8 @@ void AttemptLog::close(AttemptResult fallback, bool reportProblems)
         report();
     if (!written)
         return;
-    if (m_scheduleRead)
-        m_schedule.add(a);
+    if (m_indexRead)
+        m_index.add(a.collection, AttemptStep::of(a));
     const auto calls = m_watchers->calls; // a watcher may end its watch
     for (const auto &[handle, recorded] : calls)
         recorded(a);

@@ -2,7 +2,7 @@
 
 #include "Attempt.h"
 #include "HistoryStore.h"
-#include "ReviewSchedule.h"
+#include "HistoryIndex.h"
 #include "events/DrillEvents.h"
 
 #include <functional>
@@ -23,8 +23,9 @@ class AttemptLog : public DrillListener {
     ~AttemptLog() override;
 
     HistoryStore &store() { return m_store; }
-    // The spaced-repetition standing of every attempted puzzle, read from the history on first use.
-    const ReviewSchedule &schedule();
+    // The history in memory (cycles, hardest puzzles, the review schedule), read on first use.
+    const HistoryIndex &index();
+    const ReviewSchedule &schedule() { return index().schedule(); }
     // The time the log goes by; tests set their own.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
 
@@ -51,8 +52,8 @@ class AttemptLog : public DrillListener {
 
     UserInterface &m_ui;
     HistoryStore m_store;
-    ReviewSchedule m_schedule;
-    bool m_scheduleRead = false;
+    HistoryIndex m_index;
+    bool m_indexRead = false;
     bool m_open = false;
     bool m_missed = false;
     bool m_shown = false;

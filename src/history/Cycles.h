@@ -19,7 +19,20 @@ struct Cycle {
     double accuracy() const { return puzzles ? 100.0 * passed / puzzles : 0.0; }
 };
 
+// An attempt as the cycles and the counts need it: small, since the history
+// keeps one of these for every attempt it holds.
+struct AttemptStep {
+    qint64 startedMs = 0; // since 1970, UTC
+    qint64 endedMs = 0;
+    float seconds = 0;
+    qint8 book = 0;
+    qint8 puzzle = 0;
+    AttemptResult result = AttemptResult::Left;
+
+    static AttemptStep of(const Attempt &a);
+};
+
 // The cycles of one collection of `size` puzzles, from its attempts in the
-// order they ended and the times it was reset. The last one is the cycle in
-// progress unless it is complete; one cut short by a reset stays incomplete.
-QVector<Cycle> cyclesOf(const QVector<Attempt> &attempts, const QVector<QDateTime> &resets, int size);
+// order they ended and the times it was reset (ms since 1970). The last one is
+// the cycle in progress unless it is complete; one cut short by a reset stays incomplete.
+QVector<Cycle> cyclesOf(const QVector<AttemptStep> &attempts, const QVector<qint64> &resets, int size);

@@ -123,19 +123,16 @@ bool HistoryStore::schemaUsable(QString &why)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+    // The schema is read from the file's first pages: a file that is no database,
+    // or whose start is damaged, fails here. (A full check of every page would
+    // take a fifth of a second over 100,000 attempts at every start.)
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
         why = QStringLiteral("it is damaged or not a database: %1").arg(q.lastError().databaseText());
         return false;
     }
-    const QString check = q.next() ? q.value(0).toString() : QString();
-    if (check != QLatin1String("ok")) {
-        why = QStringLiteral("it is damaged: %1").arg(check);
-        return false;
-    }
+    const int objects = q.value(0).toInt();
     q.exec(QStringLiteral("PRAGMA application_id"));
     const int id = q.next() ? q.value(0).toInt() : 0;
-    q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    const int objects = q.next() ? q.value(0).toInt() : 0;
     if (id == 0 && objects == 0)
         return true; // new
     if (id != ApplicationId) {
@@ -297,19 +294,20 @@ QVector<HistoryStore::Day> HistoryStore::days(const QDate &from)
     return out;
 }
 
-QVector<HistoryStore::Hard> HistoryStore::hardest(int limit)
+void HistoryStore::forEachStep(const std::function<void(const QString &, const AttemptStep &)> &visit)
 {
-    QVector<Hard> out;
     if (!open())
-        return out;
+        return;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT collection, book, puzzle, sum(result IN ('missed', 'shown')) AS misses,"
-                             " sum(result <> 'left') FROM attempts GROUP BY collection, book, puzzle"
-                             " HAVING misses > 0 ORDER BY misses DESC, 5, collection, book, puzzle LIMIT ?"));
-    q.addBindValue(limit);
-    q.exec();
-    while (q.next())
-        out.append({{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()}, q.value(3).toInt(),
-                    q.value(4).toInt()});
-    return out;
+    q.setForwardOnly(true);
+    // The result as its place in the list of AttemptResult, with no text to make for each row.
+    q.exec(QStringLiteral("SELECT collection, book, puzzle, instr('pmsl', substr(result, 1, 1)) - 1, started, ended,"
+                          " seconds FROM attempts ORDER BY id"));
+    while (q.next()) {
+        const QString collection = q.value(0).toString();
+        const int result = q.value(3).toInt();
+        visit(collection, {q.value(4).toLongLong(), q.value(5).toLongLong(), q.value(6).toFloat(),
+                           qint8(q.value(1).toInt()), qint8(q.value(2).toInt()),
+                           result >= 0 ? AttemptResult(result) : AttemptResult::Left});
+    }
 }

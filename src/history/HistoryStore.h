@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Attempt.h"
+#include "Cycles.h"
 
 #include <QDate>
 #include <QString>
@@ -38,6 +39,8 @@ class HistoryStore {
     int attemptCount();
     // Every attempt in the order they ended.
     void forEachAttempt(const std::function<void(const Attempt &)> &visit);
+    // The same in small form, read faster.
+    void forEachStep(const std::function<void(const QString &collection, const AttemptStep &)> &visit);
     struct Reset {
         QString collection;
         QDateTime at;
@@ -53,13 +56,6 @@ class HistoryStore {
     // Attempts ended on each local day from `from` on, days without one left out.
     QVector<Day> days(const QDate &from);
 
-    struct Hard {
-        PuzzleKey puzzle;
-        int misses = 0; // missed or shown
-        int attempts = 0;
-    };
-    // The puzzles missed most often, most misses first; none that was never missed.
-    QVector<Hard> hardest(int limit);
 
   private:
     bool openFile();

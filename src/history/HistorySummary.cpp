@@ -4,7 +4,6 @@
 #include "collections/CollectionTables.h"
 
 #include <QDir>
-#include <map>
 
 int drillablePuzzles(const QString &folder, const QString &collection)
 {
@@ -17,25 +16,18 @@ int drillablePuzzles(const QString &folder, const QString &collection)
     return count;
 }
 
-HistorySummary HistorySummary::read(HistoryStore &store, const QString &folder, const QDate &today)
+HistorySummary HistorySummary::read(HistoryStore &store, const HistoryIndex &index, const QString &folder,
+                                    const QDate &today)
 {
     HistorySummary s;
+    s.attempts = index.attempts();
     s.lastDay = today;
     s.firstDay = today.addDays(-7 * Weeks + 1);
     s.days = store.days(s.firstDay);
-    s.hardest = store.hardest(HardestShown);
-
-    std::map<QString, QVector<Attempt>> byCollection;
-    store.forEachAttempt([&](const Attempt &a) {
-        ++s.attempts;
-        byCollection[a.collection].append(a);
-    });
-    std::map<QString, QVector<QDateTime>> resets;
-    for (const HistoryStore::Reset &r : store.resets())
-        resets[r.collection].append(r.at);
-    for (const auto &[name, attempts] : byCollection) {
+    s.hardest = index.hardest(HardestShown);
+    for (const QString &name : index.collections()) {
         const int size = drillablePuzzles(folder, name);
-        s.collections.append({name, size, cyclesOf(attempts, resets[name], size)});
+        s.collections.append({name, size, index.cycles(name, size)});
     }
     return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cycles.h"
+#include "HistoryIndex.h"
 #include "HistoryStore.h"
 
 #include <QVector>
@@ -22,10 +23,11 @@ struct HistorySummary {
         QVector<Cycle> cycles;
     };
     QVector<Collection> collections; // those with an attempt, by name
-    QVector<HistoryStore::Hard> hardest;
+    QVector<HistoryIndex::Hard> hardest;
 
     // folder: where the collection files are, for the number of puzzles in each.
-    static HistorySummary read(HistoryStore &store, const QString &folder, const QDate &today);
+    static HistorySummary read(HistoryStore &store, const HistoryIndex &index, const QString &folder,
+                               const QDate &today);
 };
 
 // How many puzzles of the collection file in folder can be drilled (books 1-5, puzzles 1-10).

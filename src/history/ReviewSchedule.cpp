@@ -4,11 +4,16 @@
 
 void ReviewSchedule::add(const Attempt &attempt)
 {
-    const int quality = sm2Quality(attempt.result);
+    add(attempt.collection, AttemptStep::of(attempt));
+}
+
+void ReviewSchedule::add(const QString &collection, const AttemptStep &step)
+{
+    const int quality = sm2Quality(step.result);
     if (quality < 0)
         return;
-    Sm2State &state = m_states[{attempt.collection, attempt.book, attempt.puzzle}];
-    state = sm2Review(state, quality, attempt.ended);
+    Sm2State &state = m_states[{collection, step.book, step.puzzle}];
+    state = sm2Review(state, quality, QDateTime::fromMSecsSinceEpoch(step.endedMs, Qt::UTC));
 }
 
 QVector<PuzzleKey> ReviewSchedule::due(const QDateTime &now) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Attempt.h"
+#include "Cycles.h"
 #include "Scheduler.h"
 
 #include <QVector>
@@ -11,6 +12,7 @@
 class ReviewSchedule {
   public:
     void add(const Attempt &attempt);
+    void add(const QString &collection, const AttemptStep &step);
     void clear() { m_states.clear(); }
 
     // The puzzles due at `now`: the ones last missed first, then the longest due.

@@ -121,7 +121,7 @@ HistoryWindow::~HistoryWindow() = default;
 
 void HistoryWindow::refresh()
 {
-    m_summary = HistorySummary::read(m_log.store(), m_folder, QDate::currentDate());
+    m_summary = HistorySummary::read(m_log.store(), m_log.index(), m_folder, QDate::currentDate());
     const bool any = m_summary.attempts > 0;
     m_total->setText(any ? QStringLiteral("%1 attempt%2 kept").arg(m_summary.attempts).arg(m_summary.attempts == 1 ? "" : "s")
                          : QString());
@@ -159,7 +159,7 @@ void HistoryWindow::fillHardest()
     const auto &hardest = m_summary.hardest;
     m_hardest->setRowCount(int(hardest.size()));
     for (int row = 0; row < hardest.size(); ++row) {
-        const HistoryStore::Hard &h = hardest[row];
+        const HistoryIndex::Hard &h = hardest[row];
         const QStringList cells = {h.puzzle.collection, QString::number(h.puzzle.book),
                                    QString::number(h.puzzle.puzzle), QString::number(h.misses),
                                    QString::number(h.attempts)};

@@ -24,7 +24,9 @@ class HistoryHost : public QObject {
         auto *minute = new QTimer(this);
         connect(minute, &QTimer::timeout, this, &HistoryHost::showDue);
         minute->start(60 * 1000);
-        QTimer::singleShot(0, this, &HistoryHost::showDue);
+        // The first count reads the whole history (a quarter of a second for 100,000
+        // attempts): once the window is up and drawn.
+        QTimer::singleShot(500, this, &HistoryHost::showDue);
     }
 
     void openHistory()

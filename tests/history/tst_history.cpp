@@ -147,14 +147,14 @@ class TestHistory : public QObject {
         QFETCH(QString, cycles);
         const QHash<QChar, AttemptResult> kinds = {{'P', AttemptResult::Passed}, {'M', AttemptResult::Missed},
                                                    {'S', AttemptResult::Shown}, {'L', AttemptResult::Left}};
-        QVector<Attempt> list;
-        QVector<QDateTime> resets;
+        QVector<AttemptStep> list;
+        QVector<qint64> resets;
         int minute = 0;
         for (const QString &step : attempts.split(' ', Qt::SkipEmptyParts)) {
             if (step == "R")
-                resets << Start.addSecs(60 * minute++);
+                resets << Start.addSecs(60 * minute++).toMSecsSinceEpoch();
             else
-                list << attemptAt(minute++, 1, step.left(1).toInt(), kinds[step[1]]);
+                list << AttemptStep::of(attemptAt(minute++, 1, step.left(1).toInt(), kinds[step[1]]));
         }
         QStringList found;
         for (const Cycle &c : cyclesOf(list, resets, 3))
