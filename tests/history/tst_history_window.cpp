@@ -140,6 +140,7 @@ class TestHistoryWindow : public QObject {
         QVERIFY2(w.boxes.said[1].startsWith("Nothing is due for review. The next puzzle is due "),
                  qPrintable(w.boxes.said[1]));
         QCOMPARE(rows(dir.path()).filter(" passed ").size(), 3);
+        QCOMPARE(w.statuses(), QByteArray("x  x")); // the review's passes are in the file too
     }
 
     void damagedDatabaseIsSetAsideWithOneMessage()
