@@ -15,6 +15,7 @@ Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QSt
       recorder({ui, tables, s, s, s, board, view}, sets.palette()),
       options({settings, ui, board, view, glide, s, talk, s})
 {
+    events.add(&line);
     events.add(&talk);
     events.add(&sound);
     events.add(&history);
