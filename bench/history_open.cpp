@@ -74,6 +74,7 @@ struct QuietUi : UserInterface {
     void selectGridCell(int, int) override {}
     void focusGrid() override {}
     void message(const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void announce(const QString &) override {}
     bool confirm(const QString &) override { return false; }
     void playWave(const QString &) override {}
     void processEvents() override {}
