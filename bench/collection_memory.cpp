@@ -7,25 +7,13 @@
 //       the file's size and the growth of the peak resident set over the open
 // The peak is measured from /proc/self/status (VmHWM), reset just before the open.
 #include "DrillFixture.h"
+#include "ProcMemory.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
 namespace {
-long statusKb(const char *key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray wanted = QByteArray(key) + ':';
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(wanted))
-            return line.mid(wanted.size()).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 int make(const QByteArray &kind, const QString &path)
 {
     QFile f(path);
@@ -60,11 +48,7 @@ int main(int argc, char **argv)
     DrillFixture f;
     if (!QFile::copy(source.fileName(), f.dir.filePath(QStringLiteral("mates1.txt"))))
         return 1;
-    {
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (reset.open(QIODevice::WriteOnly))
-            reset.write("5"); // the peak starts again from the current resident set
-    }
+    restartPeak();
     const long before = statusKb("VmRSS");
     f.start();
     const long peak = statusKb("VmHWM"), after = statusKb("VmRSS");

@@ -83,8 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRENNOLIX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The dialogs are laid out for DejaVu Sans.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The dialogs are laid out for DejaVu Sans. The training history is kept through
+# Qt's SQLite driver, a plugin that no library of the program links to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6sql6-sqlite")
 if(BRENNOLIX_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRENNOLIX_HOMEPAGE}")
 endif()

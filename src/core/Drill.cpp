@@ -3,9 +3,12 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 
+#include <QDir>
+
 Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QString programFolder)
     : ui(ui_), settings(settings_), board(sets), glide(board, s, s, ui, settings), view(board, s, glide, ui),
       reports(ui), talk(ui, board, s, s, settings), sound(ui, s, settings, std::move(programFolder)),
+      history(ui, QDir::currentPath()),
       scores(ui, tables, s, s, reports, events), nav(ui, tables, s, s, reports), catalogue(s),
       judge({ui, s, s, s, s, s, glide, view, board, scores, events}),
       assist({ui, s, s, s, board, view, talk, scores, events}),
@@ -15,6 +18,7 @@ Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QSt
     events.add(&line);
     events.add(&talk);
     events.add(&sound);
+    events.add(&history);
 }
 
 bool Drill::busy() const

@@ -13,6 +13,7 @@
 #include "feedback/SoundCues.h"
 #include "feedback/PlayedLine.h"
 #include "feedback/Talk.h"
+#include "history/AttemptLog.h"
 #include "play/Assist.h"
 #include "play/MoveJudge.h"
 #include "recorder/Recorder.h"
@@ -47,6 +48,8 @@ class Drill {
     PlayedLine line;
     Talk talk;
     SoundCues sound;
+    // The training history: every attempt, written as it ends, in the data folder.
+    AttemptLog history;
     ScoreKeeper scores;
     Navigator nav;
     Catalogue catalogue;
@@ -119,7 +122,20 @@ class Drill {
     void ResetScores();
     void StartAfterReset();
 
+    // "Review due puzzles": drills the puzzles the spaced repetition has due,
+    // across the collections, the last missed first. Says when the next one is
+    // due when none is; false then. Choosing a collection or a grid row ends it.
+    bool startReview();
+    bool reviewing() const { return m_reviewing; }
+    // Sets up one puzzle of a collection of the Books panel; false when it is not there (any more).
+    bool openPuzzle(const QString &collection, int book, int puzzle);
+
   private:
+    // After a line in the review: the next due puzzle, or the end of the review.
+    void continueReview();
+    // Sets up the first due puzzle that is there, justDone last; false when none is.
+    bool openNextDue(const std::optional<PuzzleKey> &justDone);
+    bool m_reviewing = false;
     void step(bool forward);
     // The grid cell, "Go", and White's first move in a collection played from Black's side.
     void showNewPuzzle();

@@ -88,6 +88,8 @@ void Drill::CheckForAllDone()
 
 void Drill::ContinueAfterLine()
 {
+    if (m_reviewing)
+        return continueReview();
     if (s.FinishCaption == QLatin1String("&Next"))
         setFinishCaption(QStringLiteral("&Finish for me..."));
     talk.Say(QStringLiteral("Click on the square that %1 should land on.").arg(talk.userSide()));
@@ -127,6 +129,7 @@ void Drill::cmdSetBookClick(int index)
 {
     if (busy())
         return;
+    m_reviewing = false;
     leaveEndedLine();
     const QString caption = Catalogue::buttonCaption(index).trimmed();
     s.BlackMode = 0;
@@ -163,6 +166,7 @@ void Drill::gridPressed(int row)
     // The heading row cannot become the current row.
     if (row < 1 || row > 5 || busy())
         return;
+    m_reviewing = false;
     const qint16 previousBook = s.BookNo, previousPuzzle = s.PuzzleNo;
     leaveEndedLine();
     s.BookNo = qint16(row);

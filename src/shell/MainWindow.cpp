@@ -6,6 +6,7 @@
 #include "DialogWiring.h"
 #include "FocusReturn.h"
 #include "PaletteKeys.h"
+#include "HistoryWiring.h"
 #include "ProgressGrid.h"
 #include "QtUserInterface.h"
 #include "SoundDialog.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
 
     wireDialogs({*this, *m_drill, m_c, [this] { return m_activations; },
                  [this](int countBefore) { activateAfterDialog(countBefore); }});
+    wireHistory(*this, *m_drill, m_c.frame6);
 
     // Focus moving here from another of our own windows counts as an activation;
     // coming back from another program does not.

@@ -4,6 +4,7 @@
 #include "SplashWindow.h"
 #include "collections/DataFolder.h"
 #include "collections/SafeFile.h"
+#include "history/HistoryCsv.h"
 #include "import/ImportCommand.h"
 #include "platform/SettingsStore.h"
 #include "sound/WavePlayerLoader.h"
@@ -45,6 +46,21 @@ int runImport(int argc, char *argv[])
     return ImportCommand::run(QCoreApplication::arguments(), out, err, userDir);
 }
 
+// brennolix --export-history FILE.csv: no window, no display.
+int runHistoryExport(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brennolix"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brennolix"));
+    const QString userDir = QDir::currentPath();
+    QStringList problems;
+    enterDataFolder(AppPaths::locate(), problems);
+    QTextStream err(stderr);
+    for (const QString &problem : std::as_const(problems))
+        err << problem << '\n';
+    return HistoryExportCommand::run(QCoreApplication::arguments(), QDir::currentPath(), userDir, err);
+}
+
 // A later start asked for the window: bring forward whatever the user works in.
 void raise(QWidget *splash, QWidget *window)
 {
@@ -82,6 +98,8 @@ int main(int argc, char *argv[])
         }
     }
     for (int i = 1; i < argc; ++i) {
+        if (HistoryExportCommand::requested(argv[i]))
+            return runHistoryExport(argc, argv);
         if (ImportCommand::requested(argv[i]))
             return runImport(argc, argv);
     }

@@ -20,11 +20,13 @@ static const QStringList Layers = {
     QStringLiteral("collections"), // collection files, catalogue, navigation
     QStringLiteral("feedback"),    // talk panel and sound cues: listeners of the events
     QStringLiteral("scores"),      // statuses, pass test, counters
+    QStringLiteral("history"),     // the training history: attempts, cycles, the review schedule
     QStringLiteral("play"),        // judging presses, playing the line, Show me
     QStringLiteral("recorder"),    // the authoring recorder
     QStringLiteral("import"),      // the puzzle importer
     QStringLiteral("core"),        // the drill: the state, its parts, the mediator
     QStringLiteral("layout"),      // twips, fonts and window places shared by every window
+    QStringLiteral("historyview"), // the History window and its plots
     QStringLiteral("printing"),    // print style and preview
     QStringLiteral("options"),     // the options dialogs
     QStringLiteral("help"),        // help and the feedback page

@@ -64,7 +64,8 @@ class TestMainWindow : public QObject {
         QStringList fileItems;
         for (QAction *a : s.window->menuBar()->actions().first()->menu()->actions())
             fileItems << a->objectName() + "=" + a->text();
-        QCOMPARE(fileItems, (QStringList{"mnuImport=&Import puzzles...", "mnuExit=&Exit"}));
+        QCOMPARE(fileItems, (QStringList{"mnuImport=&Import puzzles...", "mnuHistory=&History...",
+                                         "mnuReview=Review &due puzzles", "=", "mnuExit=&Exit"}));
         QCOMPARE(s.find<QGroupBox>("frmTitle")->title(), QString("Mates1"));
         QCOMPARE(s.text("lblStatus"), QString("Go"));
         QVERIFY(s.find<TalkLabel>("lblTalk")->text().endsWith("<- Click on the Show me button to see the answer.\r"));

@@ -1,0 +1,191 @@
+#include "HistoryWindow.h"
+
+#include "HistoryCharts.h"
+#include "history/HistoryCsv.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+namespace {
+QLabel *note(const char *name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumHeight(60);
+    return label;
+}
+
+QChartView *chartView(const char *name, QWidget *parent)
+{
+    auto *view = new QChartView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(230);
+    return view;
+}
+} // namespace
+
+HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_log(log), m_folder(folder)
+{
+    setObjectName(QStringLiteral("frmHistory"));
+    setWindowTitle(QStringLiteral("History"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    m_total = new QLabel(this);
+    m_total->setObjectName(QStringLiteral("lblTotal"));
+    auto *exportButton = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    exportButton->setObjectName(QStringLiteral("cmdExport"));
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportAsked);
+    top->addWidget(m_total, 1);
+    top->addWidget(exportButton);
+    layout->addLayout(top);
+
+    m_empty = note("lblEmpty",
+                   QStringLiteral("No attempts yet. Choose a collection in the Books panel and solve a puzzle: "
+                                  "every attempt is kept here with its result and its time, and the plots "
+                                  "and the hardest puzzles fill in as you train."),
+                   this);
+    layout->addWidget(m_empty);
+
+    m_content = new QWidget(this);
+    auto *content = new QVBoxLayout(m_content);
+    content->setContentsMargins(0, 0, 0, 0);
+    m_days = chartView("chartDays", m_content);
+    m_noDays = note("lblNoDays",
+                    QStringLiteral("No attempt in the last %1 weeks. Solve a puzzle today and this plot starts.")
+                        .arg(HistorySummary::Weeks),
+                    m_content);
+    content->addWidget(m_days, 1);
+    content->addWidget(m_noDays);
+
+    auto *pick = new QHBoxLayout;
+    auto *collectionLabel = new QLabel(QStringLiteral("&Cycles of:"), m_content);
+    m_collection = new QComboBox(m_content);
+    m_collection->setObjectName(QStringLiteral("cboCollection"));
+    collectionLabel->setBuddy(m_collection);
+    pick->addWidget(collectionLabel);
+    pick->addWidget(m_collection, 1);
+    content->addLayout(pick);
+    m_cycles = chartView("chartCycles", m_content);
+    content->addWidget(m_cycles, 1);
+    connect(m_collection, &QComboBox::currentIndexChanged, this, &HistoryWindow::showCycles);
+
+    content->addWidget(new QLabel(QStringLiteral("Hardest puzzles (most misses)"), m_content));
+    m_hardest = new QTableWidget(0, 5, m_content);
+    m_hardest->setObjectName(QStringLiteral("tblHardest"));
+    m_hardest->setHorizontalHeaderLabels(
+        {QStringLiteral("Collection"), QStringLiteral("Book"), QStringLiteral("Puzzle"), QStringLiteral("Misses"),
+         QStringLiteral("Attempts")});
+    m_hardest->verticalHeader()->hide();
+    m_hardest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_hardest->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_hardest->setMinimumHeight(120);
+    m_noHardest = note("lblNoHardest",
+                       QStringLiteral("No puzzle missed yet. A puzzle you miss, or whose answer you ask to see, "
+                                      "is listed here, the most missed first."),
+                       m_content);
+    content->addWidget(m_hardest);
+    content->addWidget(m_noHardest);
+    layout->addWidget(m_content, 1);
+    resize(760, 820);
+
+    m_watch = m_log.watch([this](const Attempt &) {
+        // Several events can end in one step; one read does for them all.
+        if (std::exchange(m_refreshQueued, true))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            m_refreshQueued = false;
+            refresh();
+        });
+    });
+    refresh();
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::refresh()
+{
+    m_summary = HistorySummary::read(m_log.store(), m_log.index(), m_folder, QDate::currentDate());
+    const bool any = m_summary.attempts > 0;
+    m_total->setText(any ? QStringLiteral("%1 attempt%2 kept").arg(m_summary.attempts).arg(m_summary.attempts == 1 ? "" : "s")
+                         : QString());
+    m_empty->setVisible(!any);
+    m_content->setVisible(any);
+
+    m_days->setChart(HistoryCharts::days(m_summary)); // the view deletes the chart it showed
+    m_days->setVisible(!m_summary.days.isEmpty());
+    m_noDays->setVisible(m_summary.days.isEmpty());
+
+    const QString shown = m_collection->currentText();
+    {
+        const QSignalBlocker quiet(m_collection);
+        m_collection->clear();
+        for (const HistorySummary::Collection &c : std::as_const(m_summary.collections))
+            m_collection->addItem(c.name);
+        m_collection->setCurrentIndex(std::max(0, m_collection->findText(shown)));
+    }
+    showCycles(m_collection->currentIndex());
+    fillHardest();
+}
+
+void HistoryWindow::showCycles(int index)
+{
+    if (index < 0 || index >= m_summary.collections.size()) {
+        m_cycles->hide();
+        return;
+    }
+    m_cycles->setChart(HistoryCharts::cycles(m_summary.collections[index]));
+    m_cycles->show();
+}
+
+void HistoryWindow::fillHardest()
+{
+    const auto &hardest = m_summary.hardest;
+    m_hardest->setRowCount(int(hardest.size()));
+    for (int row = 0; row < hardest.size(); ++row) {
+        const HistoryIndex::Hard &h = hardest[row];
+        const QStringList cells = {h.puzzle.collection, QString::number(h.puzzle.book),
+                                   QString::number(h.puzzle.puzzle), QString::number(h.misses),
+                                   QString::number(h.attempts)};
+        for (int column = 0; column < cells.size(); ++column)
+            m_hardest->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_hardest->setVisible(!hardest.isEmpty());
+    m_noHardest->setVisible(hardest.isEmpty());
+}
+
+std::optional<QString> HistoryWindow::exportTo(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !writeHistoryCsv(m_log.store(), file) || !file.commit())
+        return QStringLiteral("The history could not be written to %1: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return std::nullopt;
+}
+
+void HistoryWindow::exportAsked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export history"),
+                                                      QDir::home().filePath(QStringLiteral("brennolix-history.csv")),
+                                                      QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (const auto problem = exportTo(path))
+        QMessageBox::warning(this, QStringLiteral("Brennolix"), *problem);
+}

@@ -1,0 +1,168 @@
+#include "Lines.h"
+#include "PlayWindow.h"
+#include "history/HistoryStore.h"
+#include "historyview/HistoryWindow.h"
+
+#include <QGroupBox>
+#include <QTableWidget>
+
+namespace {
+// A clock the test moves by hand, starting now (the History window plots the last weeks).
+struct HandClock {
+    std::shared_ptr<QDateTime> now = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
+    void setOn(Drill &drill)
+    {
+        drill.history.clock = [now = now] { return *now; };
+    }
+    void pass(qint64 seconds) { *now = now->addSecs(seconds); }
+};
+
+QStringList rows(const QString &folder)
+{
+    HistoryStore store(folder);
+    QStringList out;
+    store.forEachAttempt([&](const Attempt &a) {
+        out << QStringLiteral("%1/%2 %3 %4s %5+%6-")
+                   .arg(a.book).arg(a.puzzle).arg(resultName(a.result)).arg(a.seconds)
+                   .arg(a.rightPresses).arg(a.wrongPresses);
+    });
+    return out;
+}
+
+void playToTheEnd(PlayWindow &w)
+{
+    for (int i = 0; i < 10 && w.state().LineEnded != -1; ++i)
+        w.rightPress();
+    QCOMPARE(w.state().LineEnded, qint16(-1));
+}
+} // namespace
+
+class TestHistoryWindow : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void solvedThenClosedKeepsThePassAndTheAttempt()
+    {
+        QTemporaryDir dir;
+        PlayWindow::writeFile(dir.filePath("mates1.txt"), Lines::collection());
+        PlayWindow w(dir.path());
+        w.click("cmdNext");
+        w.click("cmdNext");
+        w.rightPress();
+        QCOMPARE(w.caption("cmdAutoFinish"), QString("&Next"));
+        w.window.reset();
+        QCOMPARE(w.statuses(), QByteArray("xx x"));
+        QCOMPARE(rows(dir.path()).size(), 1);
+        QVERIFY(rows(dir.path()).constFirst().startsWith("1/3 passed"));
+    }
+
+    // Two attempts go to the database with their results, times and presses; the
+    // open History window follows them, and its export holds them.
+    void attemptsLandAndTheWindowFollows()
+    {
+        QTemporaryDir dir;
+        PlayWindow::writeFile(dir.filePath("mates1.txt"), Lines::collection());
+        PlayWindow w(dir.path());
+        HandClock clock;
+        clock.setOn(w.drill());
+        w.menu("mnuHistory")->trigger();
+        auto *history = w.window->findChild<HistoryWindow *>("frmHistory");
+        QVERIFY(history && history->isVisible());
+        QVERIFY(history->findChild<QLabel *>("lblEmpty")->isVisible());
+
+        w.chooseCollection(0); // puzzle 1 set up again, on the test's clock
+        clock.pass(42);
+        w.missPress();
+        playToTheEnd(w);
+        w.click("cmdAutoFinish"); // on to puzzle 2
+        clock.pass(5);
+        playToTheEnd(w);
+        QCOMPARE(rows(dir.path()), (QStringList{"1/1 missed 42s 1+1-", "1/2 passed 5s 2+0-"}));
+        QVERIFY(w.boxes.said.isEmpty());
+
+        QTRY_COMPARE(history->summary().attempts, 2);
+        QVERIFY(!history->findChild<QLabel *>("lblEmpty")->isVisible());
+        auto *hardest = history->findChild<QTableWidget *>("tblHardest");
+        QCOMPARE(hardest->rowCount(), 1);
+        QCOMPARE(hardest->item(0, 0)->text() + " " + hardest->item(0, 2)->text() + " " + hardest->item(0, 3)->text(),
+                 QString("mates1 1 1"));
+        QCOMPARE(history->summary().collections.size(), 1);
+        QCOMPARE(history->summary().collections[0].size, 4);
+        QCOMPARE(history->summary().collections[0].cycles.constFirst().puzzles, 2);
+
+        const QString csv = dir.filePath("export.csv");
+        QVERIFY(!history->exportTo(csv));
+        const QStringList lines = QString::fromUtf8(PlayWindow::readFile(csv)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString("started,ended,collection,book,puzzle,result,seconds,right,wrong"));
+        QVERIFY2(lines[1].endsWith(",mates1,1,1,missed,42.0,1,1"), qPrintable(lines[1]));
+        QVERIFY2(lines[2].endsWith(",mates1,1,2,passed,5.0,2,0"), qPrintable(lines[2]));
+        QCOMPARE(lines[1].section(',', 0, 0), clock.now->addSecs(-47).toString(Qt::ISODate));
+    }
+
+    // The review takes the puzzle last missed before one that has waited longer,
+    // then the other, then says when the next one falls due.
+    void reviewPicksTheMissedPuzzleFirst()
+    {
+        QTemporaryDir dir;
+        PlayWindow::writeFile(dir.filePath("mates1.txt"), Lines::collection());
+        PlayWindow w(dir.path());
+        HandClock clock;
+        clock.pass(-3 * 24 * 3600);
+        clock.setOn(w.drill());
+        w.click("cmdNext");
+        w.click("cmdNext");
+        w.rightPress(); // puzzle 3 passed three days ago: due for two days now
+        w.click("cmdAutoFinish");
+        clock.pass(3 * 24 * 3600);
+        w.click("cmdNext"); // puzzle 2, missed and left just now
+        w.missPress();
+        w.click("cmdNext"); // round to puzzle 1, never tried: passed puzzles are stepped over
+        clock.pass(60);
+        QCOMPARE(w.text("lblPuzzle"), QString("1"));
+
+        w.menu("mnuReview")->trigger();
+        QVERIFY(w.drill().reviewing());
+        QCOMPARE(w.text("lblBook") + "/" + w.text("lblPuzzle"), QString("1/2"));
+        QCOMPARE(w.window->findChild<QGroupBox *>("Frame6")->title(), QString("Books: 2 due"));
+        playToTheEnd(w);
+        w.click("cmdAutoFinish");
+        QCOMPARE(w.text("lblBook") + "/" + w.text("lblPuzzle"), QString("1/3"));
+        playToTheEnd(w);
+        w.click("cmdAutoFinish");
+        QVERIFY(!w.drill().reviewing());
+        QTRY_COMPARE(w.boxes.said.size(), 1);
+        QVERIFY2(w.boxes.said[0].startsWith("Review done. The next puzzle is due "), qPrintable(w.boxes.said[0]));
+        QCOMPARE(w.window->findChild<QGroupBox *>("Frame6")->title(), QString("Books"));
+
+        w.menu("mnuReview")->trigger();
+        QVERIFY(!w.drill().reviewing());
+        QTRY_COMPARE(w.boxes.said.size(), 2);
+        QVERIFY2(w.boxes.said[1].startsWith("Nothing is due for review. The next puzzle is due "),
+                 qPrintable(w.boxes.said[1]));
+        QCOMPARE(rows(dir.path()).filter(" passed ").size(), 3);
+        QCOMPARE(w.statuses(), QByteArray("x  x")); // the review's passes are in the file too
+    }
+
+    void damagedDatabaseIsSetAsideWithOneMessage()
+    {
+        QTemporaryDir dir;
+        PlayWindow::writeFile(dir.filePath("mates1.txt"), Lines::collection());
+        PlayWindow::writeFile(dir.filePath("history.sqlite"), "these are not the attempts you are looking for");
+        PlayWindow w(dir.path());
+        QTRY_COMPARE(w.boxes.said.size(), 1);
+        QVERIFY2(w.boxes.said[0].contains("history.sqlite.bad"), qPrintable(w.boxes.said[0]));
+        QCOMPARE(PlayWindow::readFile(dir.filePath("history.sqlite.bad")),
+                 QByteArray("these are not the attempts you are looking for"));
+        w.click("cmdNext");
+        w.click("cmdNext");
+        w.rightPress();
+        w.click("cmdAutoFinish");
+        w.menu("mnuHistory")->trigger();
+        QTest::qWait(50);
+        QCOMPARE(w.boxes.said.size(), 1);
+        QCOMPARE(rows(dir.path()).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_history_window.moc"
