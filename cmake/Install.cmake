@@ -84,8 +84,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRENNOLIX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The dialogs are laid out for DejaVu Sans.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The dialogs are laid out for DejaVu Sans. Qt's SVG image plugin draws the board at
+# scales above 1: it is loaded at run time, so no library of ours names its package.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6svg6")
 if(BRENNOLIX_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRENNOLIX_HOMEPAGE}")
 endif()

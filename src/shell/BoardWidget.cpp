@@ -15,7 +15,7 @@ const QColor CursorColor(230, 0, 230);
 BoardWidget::BoardWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PicBoard"));
-    setFixedSize(369, 367);
+    resize(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -31,9 +31,13 @@ void BoardWidget::setImage(const QImage &image)
 
 void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove)
 {
+    // A glide shows every frame with the same position: nothing to say again.
+    if (grid.cells == m_grid.cells && blackSide == m_blackSide && blackToMove == m_blackToMove)
+        return;
     // The cursor square is announced when it moves, not each time a gliding piece passes it.
     m_grid = grid;
     m_blackSide = blackSide;
+    m_blackToMove = blackToMove;
     const QString description = BoardSpeech::describe(grid, blackSide, blackToMove);
     if (description != m_description) {
         m_description = description;
@@ -50,22 +54,37 @@ QString BoardWidget::squareText(Square square) const
 QRect BoardWidget::squareRect(Square square) const
 {
     const int s = BoardGeometry::Square;
-    return QRect(s * (square.column - 1), s * (square.row - 1), s, s);
+    const qreal z = zoom();
+    const QPoint topLeft(qRound(s * (square.column - 1) * z), qRound(s * (square.row - 1) * z));
+    const QPoint next(qRound(s * square.column * z), qRound(s * square.row * z));
+    return QRect(topLeft, next - QPoint(1, 1));
 }
 
 void BoardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(64, 64, 64));
-    if (!m_image.isNull())
-        painter.drawImage(0, 0, m_image);
+    // The picture covers the whole board: the grey is for the moments before there is one.
+    if (m_image.isNull())
+        painter.fillRect(rect(), QColor(64, 64, 64));
+    if (!m_image.isNull()) {
+        // A picture drawn at this widget's scale goes to the screen pixel for pixel; until
+        // the drill draws at a new scale, the picture it has is stretched over the board.
+        const qreal screenRatio = devicePixelRatioF();
+        QRectF target(QPointF(0, 0), m_image.deviceIndependentSize() * zoom());
+        if (qFuzzyCompare(m_image.devicePixelRatio(), zoom() * screenRatio))
+            target.setSize(QSizeF(m_image.size()) / screenRatio);
+        else
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_image, QRectF(m_image.rect()));
+    }
     if (m_cursorShown) {
         // Over the picture only: the drill's surfaces and the printed board never see it.
         const QRect r = squareRect(m_cursor);
-        painter.fillRect(r.x(), r.y(), r.width(), 2, CursorColor);
-        painter.fillRect(r.x(), r.bottom() - 1, r.width(), 2, CursorColor);
-        painter.fillRect(r.x(), r.y(), 2, r.height(), CursorColor);
-        painter.fillRect(r.right() - 1, r.y(), 2, r.height(), CursorColor);
+        const int t = std::max(2, qRound(2 * zoom()));
+        painter.fillRect(r.x(), r.y(), r.width(), t, CursorColor);
+        painter.fillRect(r.x(), r.bottom() + 1 - t, r.width(), t, CursorColor);
+        painter.fillRect(r.x(), r.y(), t, r.height(), CursorColor);
+        painter.fillRect(r.right() + 1 - t, r.y(), t, r.height(), CursorColor);
     }
 }
 
@@ -97,7 +116,8 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
         shift |= 2;
     if (event->modifiers() & Qt::AltModifier)
         shift |= 4;
-    const QPointF at = event->position();
+    // The drill knows the board in its own pixels, whatever size it is shown at.
+    const QPointF at = event->position() / zoom();
     Q_EMIT pressed(button, shift, float(at.x()), float(at.y()));
 }
 

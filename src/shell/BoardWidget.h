@@ -16,7 +16,12 @@ public:
     using Square = BoardGeometry::ScreenSquare;
 
     explicit BoardWidget(QWidget *parent = nullptr);
+    // The picture is shown to fill the widget: at the default size one board pixel
+    // to a pixel; in a larger window it grows with it, and a picture drawn at the
+    // widget's scale (zoom() times the screen's pixel ratio) is shown pixel for pixel.
     void setImage(const QImage &image);
+    // Widget pixels per board pixel.
+    qreal zoom() const { return qreal(width()) / BoardGeometry::Width; }
     const QImage &image() const { return m_image; }
 
     // The position the picture shows: names the squares and describes the board.
@@ -29,6 +34,7 @@ public:
     // "e4, white pawn" for the cursor's square (or any square).
     QString squareText(Square square) const;
     QString cursorText() const { return squareText(m_cursor); }
+    // A square's place on the widget.
     QRect squareRect(Square square) const;
 
 Q_SIGNALS:
@@ -38,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    QSize sizeHint() const override { return QSize(BoardGeometry::Width, BoardGeometry::Height); }
     void focusInEvent(QFocusEvent *event) override;
 
 private:
@@ -48,6 +55,7 @@ private:
     QImage m_image;
     BoardGrid m_grid;
     bool m_blackSide = false;
+    bool m_blackToMove = false;
     QString m_description;
     Square m_cursor{1, 8}; // the bottom-left square, where a user's first rank starts
     bool m_cursorShown = false;

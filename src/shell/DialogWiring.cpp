@@ -30,7 +30,7 @@ class DialogHost : public QObject {
     void print()
     {
         Drill &d = m_site.drill;
-        PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(), [this, &d] {
+        PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(d.board.scale()), [this, &d] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->show();
