@@ -85,7 +85,6 @@ SplashWindow::SplashWindow(QWidget *parent)
     m_buttonTexts.emplace_back(quit, QStringLiteral("&Quit"));
     quit->setObjectName(QStringLiteral("cmdQuit"));
     quit->setGeometry(tw(3360), tw(4200) - 4, tw(1095), tw(615));
-    start->setDefault(true);
 
     connect(start, &QPushButton::clicked, this, [this] {
         // Hidden first, so the main window opens alone; closed after it exists,
@@ -117,6 +116,8 @@ void SplashWindow::setVisible(bool visible)
     for (const auto &[button, text] : m_buttonTexts)
         if (button)
             button->setText(text);
+    if (auto *start = findChild<QPushButton *>(QStringLiteral("cmdStart")))
+        start->setDefault(true);
     for (const QPointer<QWidget> &child : m_content)
         if (child)
             child->show();
