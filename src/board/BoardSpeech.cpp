@@ -1,6 +1,8 @@
 #include "BoardSpeech.h"
 
+#include <QHash>
 #include <QStringList>
+#include <functional>
 
 namespace BoardSpeech {
 namespace {
@@ -80,13 +82,17 @@ QString squareText(const BoardGrid &grid, ScreenSquare square, bool blackSide)
     return name + QStringLiteral(", ") + (piece.isEmpty() ? QStringLiteral("empty") : piece);
 }
 
-QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove)
+namespace {
+// "White rook a1" for each piece on the real squares `wanted` accepts, in the
+// order a description lists them: kinds from the king down, each in square order a1, b1 ... h8.
+QStringList piecesWhere(const BoardGrid &grid, bool blackSide, const std::function<bool(char kind, int file, int rank)> &wanted)
 {
     QStringList pieces;
     for (const auto &kind : Kinds) {
-        // Real squares in order a1, b1 ... h8, each looked up on the screen.
         for (int rank = 1; rank <= 8; ++rank) {
             for (int file = 1; file <= 8; ++file) {
+                if (!wanted(kind.letter, file, rank))
+                    continue;
                 const ScreenSquare at =
                     *screenSquare(QLatin1Char(char('a' + file - 1)), QLatin1Char(char('0' + rank)), blackSide);
                 const QChar code = grid.at(gridFile(at), gridRank(at));
@@ -98,10 +104,49 @@ QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove)
             }
         }
     }
+    return pieces;
+}
+} // namespace
+
+QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove)
+{
+    const QStringList pieces = piecesWhere(grid, blackSide, [](char, int, int) { return true; });
     QString text = blackToMove ? QStringLiteral("Black to move.") : QStringLiteral("White to move.");
     if (!pieces.isEmpty())
         text += QLatin1Char(' ') + pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
     return text;
+}
+
+QString piecesOfKind(const BoardGrid &grid, bool blackSide, QChar sanLetter)
+{
+    static const QHash<QChar, QPair<char, QString>> kinds = {
+        {QLatin1Char('K'), {'c', QStringLiteral("kings")}},   {QLatin1Char('Q'), {'q', QStringLiteral("queens")}},
+        {QLatin1Char('R'), {'r', QStringLiteral("rooks")}},   {QLatin1Char('B'), {'b', QStringLiteral("bishops")}},
+        {QLatin1Char('N'), {'k', QStringLiteral("knights")}}, {QLatin1Char('P'), {'p', QStringLiteral("pawns")}}};
+    const auto kind = kinds.value(sanLetter.toUpper(), {0, QString()});
+    if (!kind.first)
+        return {};
+    const QStringList pieces =
+        piecesWhere(grid, blackSide, [&](char letter, int, int) { return letter == kind.first; });
+    if (pieces.isEmpty())
+        return QStringLiteral("No %1.").arg(kind.second);
+    return pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString alongLine(const BoardGrid &grid, bool blackSide, QChar fileOrRank)
+{
+    const bool isFile = fileOrRank >= QLatin1Char('a') && fileOrRank <= QLatin1Char('h');
+    const bool isRank = fileOrRank >= QLatin1Char('1') && fileOrRank <= QLatin1Char('8');
+    if (!isFile && !isRank)
+        return {};
+    const int wanted = isFile ? fileOrRank.unicode() - 'a' + 1 : fileOrRank.unicode() - '0';
+    const QStringList pieces = piecesWhere(grid, blackSide, [&](char, int file, int rank) {
+        return (isFile ? file : rank) == wanted;
+    });
+    const QString name = (isFile ? QStringLiteral("File ") : QStringLiteral("Rank ")) + fileOrRank;
+    if (pieces.isEmpty())
+        return name + QStringLiteral(" is empty.");
+    return name + QStringLiteral(": ") + pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 } // namespace BoardSpeech

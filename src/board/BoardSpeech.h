@@ -22,5 +22,11 @@ QString squareText(const BoardGrid &grid, BoardGeometry::ScreenSquare square, bo
 // The side to move, then every piece as "White rook a1": kings, queens, rooks,
 // bishops, knights, pawns, each kind in square order (a1, b1 ... h1, a2 ...).
 QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove);
+// The pieces of one kind, both colours, for its SAN letter ("N": "White knight g1, Black knight b8.").
+// "No knights." when there are none; empty for a letter that names no piece.
+QString piecesOfKind(const BoardGrid &grid, bool blackSide, QChar sanLetter);
+// The pieces on a file ('a'..'h') or rank ('1'..'8'): "File e: White king e1, Black pawn e7.";
+// "Rank 4 is empty."; empty for any other character.
+QString alongLine(const BoardGrid &grid, bool blackSide, QChar fileOrRank);
 
 } // namespace BoardSpeech

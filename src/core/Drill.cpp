@@ -12,6 +12,7 @@ Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QSt
       recorder({ui, tables, s, s, s, board, view}),
       options({settings, ui, board, view, glide, s, talk, s})
 {
+    events.add(&line);
     events.add(&talk);
     events.add(&sound);
 }

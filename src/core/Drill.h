@@ -11,6 +11,7 @@
 #include "collections/Navigator.h"
 #include "events/DrillEvents.h"
 #include "feedback/SoundCues.h"
+#include "feedback/PlayedLine.h"
 #include "feedback/Talk.h"
 #include "play/Assist.h"
 #include "play/MoveJudge.h"
@@ -42,6 +43,8 @@ class Drill {
     BoardView view;
     CollectionTables tables;
     FileReports reports;
+    // The moves played since the puzzle was set up, named, for the board's mark and for reading back.
+    PlayedLine line;
     Talk talk;
     SoundCues sound;
     ScoreKeeper scores;
@@ -79,6 +82,9 @@ class Drill {
     // Presses on the board, and the help buttons that drive the line with them.
     // The press handler is also the target of the simulated press at (10, 10).
     void PicBoardMouseDown(int Button, int Shift, float X, float Y);
+    // A move typed on the board ("Nf3", "exd5", "O-O", "e8=Q"): judged like a press on
+    // one of its squares; an unreadable or illegal entry is said and changes nothing.
+    void typedMove(const QString &text);
     void cmdShowMeClick();
     void cmdAutoFinishClick();
     void cmdReplayClick();

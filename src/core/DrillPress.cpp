@@ -3,6 +3,7 @@
 #include "Drill.h"
 
 #include "board/BoardGrid.h"
+#include "play/LineNotation.h"
 #include "platform/UserInterface.h"
 
 void Drill::PicBoardMouseDown(int Button, int /*Shift*/, float X, float Y)
@@ -37,6 +38,45 @@ void Drill::PicBoardMouseDown(int Button, int /*Shift*/, float X, float Y)
         return;
     }
     judge.judgePress(m_assisting);
+}
+
+void Drill::typedMove(const QString &text)
+{
+    if (busy() || s.EditMode == 1 || s.RecordMode == 1 || recorder.PaletteOpen == 1)
+        return;
+    const auto refuse = [this](const QString &why) {
+        talk.Chat(why);
+        ui.announce(why);
+    };
+    if (s.LineEnded == -1 || s.OpponentMovesFirst == 1) {
+        refuse(QStringLiteral("No move is due: press the board to go on."));
+        return;
+    }
+    const auto entry = s.MoveIndex + 1 <= PuzzleState::MoveListSize ? MoveEntry::parse(s.MoveList[s.MoveIndex + 1])
+                                                                    : std::nullopt;
+    const bool blackSide = s.BlackMode == 1;
+    const chess::Position here = LineNotation::position(s.Board, blackSide, QLatin1Char('p'));
+    QString why;
+    const auto move = here.parseMove(text, &why);
+    if (!move) {
+        refuse(QStringLiteral("%1. Type a move such as Nf3, or a square such as e4.").arg(Talk::capitalised(why)));
+        return;
+    }
+    // Judged as the press it stands for: the expected move's own square when it is that move,
+    // else a square of the typed move that is not one of the expected move's.
+    int pressed = move->to;
+    if (entry) {
+        const chess::Move expected = LineNotation::chessMove(s.Board, *entry, blackSide);
+        if (move->from == expected.from && move->to == expected.to)
+            pressed = expected.to;
+        else if (move->to == expected.from || move->to == expected.to)
+            pressed = move->from;
+    }
+    const int file = chess::fileOf(pressed) + 1, rank = chess::rankOf(pressed) + 1;
+    const int column = blackSide ? 9 - file : file, row = blackSide ? rank : 9 - rank;
+    const int centre = BoardGeometry::Square / 2 + 1;
+    PicBoardMouseDown(1, 0, float(BoardGeometry::Square * (column - 1) + centre),
+                      float(BoardGeometry::Square * (row - 1) + centre));
 }
 
 void Drill::simulatePress()

@@ -25,6 +25,7 @@ struct LineMove {
     int toFile = 0;
     int toRank = 0;
     QChar piece;
+    QString san; // the move in standard algebraic notation, "Nf3", "exd5", "O-O", "Ra8#"
 };
 
 enum class Mover {

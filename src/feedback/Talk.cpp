@@ -2,6 +2,7 @@
 
 #include "FeedbackState.h"
 #include "board/BoardRenderer.h"
+#include "board/BoardSpeech.h"
 #include "board/BoardState.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
@@ -68,12 +69,69 @@ QString Talk::capitalised(const QString &word)
     return word.isEmpty() ? word : word.at(0).toUpper() + word.mid(1);
 }
 
+QString Talk::colourOf(QChar letter) const
+{
+    return capitalised(letter.isLower() ? userSide() : opponentSide());
+}
+
+QString Talk::moveWithSquares(const LineMove &move) const
+{
+    const bool blackSide = m_position.BlackMode == 1;
+    return QStringLiteral("%1: from %2 to %3")
+        .arg(move.san, BoardSpeech::squareName({move.fromFile, 9 - move.fromRank}, blackSide),
+             BoardSpeech::squareName({move.toFile, 9 - move.toRank}, blackSide));
+}
+
+void Talk::speak(const QString &sentence)
+{
+    m_spoken << sentence;
+}
+
+void Talk::announce()
+{
+    if (m_newPuzzle) {
+        const bool blackSide = m_position.BlackMode == 1;
+        m_spoken.prepend(QStringLiteral("Book %1, puzzle %2.").arg(m_newPuzzle->book).arg(m_newPuzzle->puzzle));
+        // The user is to move once the puzzle rests: Black in the collections played from Black's side.
+        m_spoken << BoardSpeech::describe(m_position.Board, blackSide, blackSide);
+        m_newPuzzle.reset();
+    }
+    if (m_spoken.isEmpty())
+        return;
+    m_ui.announce(m_spoken.join(QLatin1Char(' ')));
+    m_spoken.clear();
+}
+
+void Talk::puzzleSetUp(const PuzzleSetUp &e)
+{
+    m_spoken.clear();
+    m_userMove.clear();
+    m_newPuzzle = e;
+    // From Black's side White's first move follows at once; the position is told after it.
+    if (!e.blackSide)
+        announce();
+}
+
 void Talk::pressJudged(const PressJudged &e)
 {
-    if (e.right)
+    if (e.right) {
         Say(QStringLiteral("Good!"));
-    else
-        Say(QStringLiteral("%1 will not land there.").arg(capitalised(userSide())));
+        if (!e.expected)
+            return;
+        m_userMove = e.byProgram ? QStringLiteral("%1 plays %2.").arg(colourOf(e.expected->piece), e.expected->san)
+                                 : QStringLiteral("Right: %1").arg(e.expected->san);
+        Chat(m_userMove);
+        // After a miss the move was named already.
+        if (!(e.byProgram && !m_spoken.isEmpty()))
+            speak(m_userMove);
+        return;
+    }
+    Say(QStringLiteral("%1 will not land there.").arg(capitalised(userSide())));
+    speak(QStringLiteral("%1 will not land there.").arg(capitalised(userSide())));
+    if (e.expected) {
+        Chat(QStringLiteral("The move is %1.").arg(e.expected->san));
+        speak(QStringLiteral("The move is %1.").arg(e.expected->san));
+    }
 }
 
 void Talk::moveStarted(const MovePlayed &e)
@@ -84,23 +142,52 @@ void Talk::moveStarted(const MovePlayed &e)
 
 void Talk::movePlayed(const MovePlayed &e)
 {
-    if (e.mover == Mover::Opponent)
-        Say(QStringLiteral("Ready."));
+    if (e.mover != Mover::Opponent)
+        return;
+    Say(QStringLiteral("Ready."));
+    // The opponent's move before any of the user's is the line's first: White's, from Black's side.
+    const QString reply = m_userMove.isEmpty() && m_newPuzzle
+                              ? QStringLiteral("%1 plays %2.").arg(colourOf(e.move.piece), e.move.san)
+                              : QStringLiteral("%1 replies %2.").arg(colourOf(e.move.piece), e.move.san);
+    if (!m_userMove.isEmpty())
+        Chat(m_userMove);
+    Chat(reply);
+    m_userMove.clear();
+    speak(reply);
+    announce();
 }
 
 void Talk::lineEnded(const LineEnded &e)
 {
     Say(e.endMessage);
+    if (!m_userMove.isEmpty())
+        Chat(m_userMove);
+    m_userMove.clear();
     Chat(QStringLiteral("Click anywhere on the board for the next test."));
+    speak(e.endMessage);
+    speak(QStringLiteral("Click anywhere on the board for the next test."));
+    announce();
 }
 
 void Talk::missMarked(const MissMarked &)
 {
     Chat(QStringLiteral("Miss."));
+    // Said with the wrong press it follows; Show me and Finish say enough of their own.
+    if (!m_spoken.isEmpty())
+        speak(QStringLiteral("Miss."));
 }
 
 void Talk::answerShown(const AnswerShown &e)
 {
-    if (e.how == AnswerShown::How::ShowMe)
-        Say(QStringLiteral("%1 should move here.").arg(capitalised(userSide())));
+    if (e.how != AnswerShown::How::ShowMe)
+        return;
+    const QString should = QStringLiteral("%1 should move here.").arg(capitalised(userSide()));
+    Say(should);
+    speak(should);
+    if (e.move) {
+        const QString named = QStringLiteral("The move is %1.").arg(moveWithSquares(*e.move));
+        Chat(named);
+        speak(named);
+    }
+    announce();
 }

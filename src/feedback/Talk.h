@@ -3,6 +3,8 @@
 #include "events/DrillEvents.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class BoardRenderer;
 class Settings;
@@ -35,6 +37,7 @@ class Talk : public DrillListener {
     QString opponentSide() const;
     static QString capitalised(const QString &word);
 
+    void puzzleSetUp(const PuzzleSetUp &e) override;
     void pressJudged(const PressJudged &e) override;
     void moveStarted(const MovePlayed &e) override;
     void movePlayed(const MovePlayed &e) override;
@@ -42,7 +45,21 @@ class Talk : public DrillListener {
     void missMarked(const MissMarked &e) override;
     void answerShown(const AnswerShown &e) override;
 
+    // "Nf3: from g1 to f3" for a move of the line.
+    QString moveWithSquares(const LineMove &move) const;
+
   private:
+    // What a screen reader is told: sentences gather while the pieces move and are
+    // announced together once the board rests, so one does not cut off the next.
+    void speak(const QString &sentence);
+    void announce();
+    QString colourOf(QChar letter) const;
+
+    QStringList m_spoken;
+    // The puzzle just set up: its position is announced with the first rest.
+    std::optional<PuzzleSetUp> m_newPuzzle;
+    // The user's move named in the panel, kept under the reply's "Ready.".
+    QString m_userMove;
     UserInterface &m_ui;
     BoardRenderer &m_board;
     const BoardState &m_position;

@@ -7,8 +7,8 @@
 
 // A position as a FEN gives it: the placement, side to move, castling rights and
 // en passant square. Only what the importer needs: reading, writing, turning the
-// colours round and naming the piece on a square. The rules themselves come from
-// the engine.
+// colours round and naming the piece on a square. Moves are named and read by
+// the program's chess rules (rules/ChessRules.h).
 struct FenPosition {
     // Index (rank - 1) * 8 + (file - 1); FEN letters, '.' for an empty square.
     std::array<char, 64> squares{};
@@ -37,13 +37,12 @@ struct FenPosition {
 // "e2e4" with ranks flipped ("e7e5"); a promotion letter is kept.
 QString reverseMove(const QString &uci);
 
-// The one legal move (in UCI) that a SAN text names in the position, or an error.
-std::optional<QString> sanToUci(const QString &san, const FenPosition &position, const QStringList &legal,
-                                QString *error);
+// The one legal move (in UCI) that a SAN text names in the position, or an error. The
+// program's own chess rules decide what is legal.
+std::optional<QString> sanToUci(const QString &san, const FenPosition &position, QString *error);
 
-// The SAN of a legal move, with "+" when it gives check (a mate is not told apart), disambiguated
-// against the legal moves; the UCI text itself when the move is not among them.
-QString uciToSan(const QString &uci, const FenPosition &position, const QStringList &legal);
+// The SAN of a legal move, with "+" or "#"; the UCI text itself when the move is not legal.
+QString uciToSan(const QString &uci, const FenPosition &position);
 
 // The position after a legal move given in UCI (castling moves the rook too; a
 // promotion without a letter makes a queen). En passant is not played: the

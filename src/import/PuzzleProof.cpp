@@ -37,7 +37,7 @@ void PuzzleProof::run(Done done)
         --m_plies;
     if (m_plies == 0)
         return refuse(QStringLiteral("no move for the solver"));
-    checkStart();
+    nextPly();
 }
 
 PuzzleProof::Role PuzzleProof::roleOf(int ply) const
@@ -96,24 +96,6 @@ QString PuzzleProof::positionCommand() const
     return command;
 }
 
-void PuzzleProof::checkStart()
-{
-    // A position whose side not to move stands in check cannot arise; the engine is not asked about it.
-    FenPosition turned = m_start;
-    turned.side = m_start.side == 'w' ? 'b' : 'w';
-    turned.enPassant = QStringLiteral("-");
-    QPointer<PuzzleProof> self(this);
-    m_engine.request(
-        {QStringLiteral("ucinewgame"), QStringLiteral("position fen ") + turned.toFen(), QStringLiteral("d")},
-        QStringLiteral("Checkers:"), CommandTimeoutMs, [self](const UciEngine::Reply &reply) {
-            if (!self || self->failed(reply))
-                return;
-            if (parseBoard(reply.lines).inCheck)
-                return self->refuse(QStringLiteral("illegal position: the side not to move is in check"));
-            self->nextPly();
-        });
-}
-
 void PuzzleProof::nextPly()
 {
     QPointer<PuzzleProof> self(this);
@@ -160,7 +142,7 @@ void PuzzleProof::onBoard(const BoardReport &board)
             return refuse(QStringLiteral("%1 is illegal").arg(moveName(ply, token)));
         move = token;
     } else {
-        const auto found = sanToUci(token, *here, board.legal, &why);
+        const auto found = sanToUci(token, *here, &why);
         if (!found)
             return refuse(QStringLiteral("%1: %2").arg(moveName(ply, token), why));
         move = *found;
@@ -240,7 +222,7 @@ void PuzzleProof::judgeUser(const QString &move, const EngineScore &own, const s
             engineBest.mate && best.mate && best.value > 0 && engineBest.value > 0 && best.value < engineBest.value;
         if (shorterMate || ((!best.mate || !engineBest.mate) && best.rank() - engineBest.rank() > DefenceMargin))
             return refuse(QStringLiteral("%1 is not the strongest defence")
-                              .arg(moveName(ply - 1, uciToSan(m_played.last(), m_previous, m_previousLegal))));
+                              .arg(moveName(ply - 1, uciToSan(m_played.last(), m_previous))));
     }
     if (!OnlyAnswer::isOnlyAnswer(own, other ? std::optional(other->score) : std::nullopt)) {
         // A score of mate in 1 is the move that mates.
@@ -295,7 +277,6 @@ void PuzzleProof::proveOpeningMove(const QString &move)
 void PuzzleProof::advance(const QString &move)
 {
     m_previous = m_here;
-    m_previousLegal = m_legal;
     m_played.append(move);
     nextPly();
 }

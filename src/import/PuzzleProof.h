@@ -55,9 +55,8 @@ class PuzzleProof : public QObject {
     void finish(const ProofOutcome &outcome);
     // "4.Kb3", "12...Rxa2": a move of the line by its chess number.
     QString moveName(int ply, const QString &san) const;
-    QString sanOf(const QString &uci) const { return uciToSan(uci, m_here, m_legal); }
+    QString sanOf(const QString &uci) const { return uciToSan(uci, m_here); }
     QString positionCommand() const;
-    void checkStart();
     void nextPly();
     void onBoard(const BoardReport &board);
     void proveUser(const QString &move);
@@ -80,6 +79,5 @@ class PuzzleProof : public QObject {
     FenPosition m_here;     // the position before the move being proven
     QStringList m_legal;    // its legal moves, UCI
     FenPosition m_previous; // the same, one move before
-    QStringList m_previousLegal;
     std::optional<EngineScore> m_bestDefence; // the engine's best for the opponent, before the file's reply
 };

@@ -33,6 +33,8 @@ public:
     virtual void focusGrid() = 0;
 
     virtual void message(const QString &text) = 0;
+    // Tells a screen reader what just happened, wherever the focus is.
+    virtual void announce(const QString &text) = 0;
     // Yes/No question with No as the default; true for Yes.
     virtual bool confirm(const QString &text) = 0;
 

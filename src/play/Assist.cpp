@@ -1,5 +1,6 @@
 #include "Assist.h"
 
+#include "LineNotation.h"
 #include "MoveEntry.h"
 #include "board/BoardRenderer.h"
 #include "board/BoardState.h"
@@ -35,7 +36,7 @@ void Assist::cmdShowMeClick()
     const auto entry = inList ? MoveEntry::parse(s.MoveList[s.MoveIndex + 1]) : std::nullopt;
     std::optional<LineMove> move;
     if (entry)
-        move = LineMove{entry->d2, entry->d1, entry->d4, entry->d3, m.position.Board.at(entry->d2, entry->d1)};
+        move = LineNotation::lineMove(m.position.Board, *entry, m.position.BlackMode == 1);
     m.events.answerShown({AnswerShown::How::ShowMe, move});
     if (!entry)
         return; // nothing to show on a broken line, and nothing to store

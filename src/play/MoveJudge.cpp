@@ -1,5 +1,6 @@
 #include "MoveJudge.h"
 
+#include "LineNotation.h"
 #include "board/BoardRenderer.h"
 #include "board/BoardState.h"
 #include "board/BoardView.h"
@@ -28,9 +29,9 @@ void MoveJudge::setFinishCaption(PuzzleState &puzzle, UserInterface &ui, const Q
     ui.setFinishCaption(caption);
 }
 
-LineMove MoveJudge::lineMove(const MoveEntry &e, QChar letter) const
+LineMove MoveJudge::lineMove(const MoveEntry &e) const
 {
-    return {e.d2, e.d1, e.d4, e.d3, letter};
+    return LineNotation::lineMove(m.position.Board, e, m.position.BlackMode == 1);
 }
 
 void MoveJudge::DrawBox()
@@ -137,7 +138,7 @@ void MoveJudge::dochessmove()
     }
     const int col = m.press.ClickCol, row = m.press.ClickRow;
     const bool right = (e.d4 == col && e.d3 == 9 - row) || (e.d2 == col && e.d1 == 9 - row);
-    const LineMove expected = lineMove(e, board.at(e.d2, e.d1));
+    const LineMove expected = lineMove(e);
     if (!right) {
         auto &a = m.attempt;
         --s.MoveIndex;
@@ -182,7 +183,7 @@ void MoveJudge::playOpponent()
         return;
     }
     const MoveEntry e = *entry;
-    const MovePlayed reply{Mover::Opponent, lineMove(e, board.at(e.d2, e.d1))};
+    const MovePlayed reply{Mover::Opponent, lineMove(e)};
     m.events.moveStarted(reply);
     m.ui.processEvents();
     const QChar letter = liftPiece(e);

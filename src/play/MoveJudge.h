@@ -63,7 +63,7 @@ class MoveJudge {
     std::optional<MoveEntry> takeEntry();
     // Takes the moving piece off its square (the snapshot of the glide must not show it there).
     QChar liftPiece(const MoveEntry &entry);
-    LineMove lineMove(const MoveEntry &entry, QChar letter) const;
+    LineMove lineMove(const MoveEntry &entry) const;
     Parts m;
     bool m_judging = false;
     // The press being judged is not the user's: Finish, Replay, or the move played after a miss.

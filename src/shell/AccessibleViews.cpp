@@ -1,5 +1,6 @@
 #include "AccessibleViews.h"
 
+#include "Announcer.h"
 #include "BoardWidget.h"
 #include "TalkLabel.h"
 
@@ -140,6 +141,8 @@ QAccessibleInterface *makeView(const QString &className, QObject *object)
 {
     if (className == QLatin1String("BoardWidget"))
         return new BoardAccessible(static_cast<BoardWidget *>(object));
+    if (className == QLatin1String("Announcer"))
+        return announcerView(object);
     if (className == QLatin1String("TalkLabel"))
         return new TalkAccessible(static_cast<TalkLabel *>(object));
     return nullptr;

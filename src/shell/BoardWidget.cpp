@@ -1,5 +1,6 @@
 #include "BoardWidget.h"
 
+#include "BoardCoordinates.h"
 #include "board/BoardSpeech.h"
 
 #include <QAccessible>
@@ -10,6 +11,12 @@
 namespace {
 // Shows on the light and dark squares of every board colour we offer and on both piece colours.
 const QColor CursorColor(230, 0, 230);
+// The last move's squares: amber, apart from the cursor's magenta and the red of Show me.
+const QColor LastMoveColor(255, 160, 0);
+bool isSanLetter(QChar c)
+{
+    return QStringLiteral("KQRBNPnrqkpabcdefghx12345678O0o=+#-").contains(c);
+}
 } // namespace
 
 BoardWidget::BoardWidget(QWidget *parent) : QWidget(parent)
@@ -20,6 +27,8 @@ BoardWidget::BoardWidget(QWidget *parent) : QWidget(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     m_description = BoardSpeech::describe(m_grid, false, false);
+    if (parent)
+        m_coordinates = new BoardCoordinates(this);
 }
 
 void BoardWidget::setImage(const QImage &image)
@@ -29,21 +38,38 @@ void BoardWidget::setImage(const QImage &image)
     repaint();
 }
 
-void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove)
+void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove, const QString &news)
 {
     // A glide shows every frame with the same position: nothing to say again.
-    if (grid.cells == m_grid.cells && blackSide == m_blackSide && blackToMove == m_blackToMove)
+    if (grid.cells == m_grid.cells && blackSide == m_blackSide && blackToMove == m_blackToMove && news == m_news)
         return;
     // The cursor square is announced when it moves, not each time a gliding piece passes it.
     m_grid = grid;
     m_blackSide = blackSide;
     m_blackToMove = blackToMove;
-    const QString description = BoardSpeech::describe(grid, blackSide, blackToMove);
+    m_news = news;
+    if (m_coordinates)
+        m_coordinates->setBlackSide(blackSide);
+    QString description = BoardSpeech::describe(grid, blackSide, blackToMove);
+    if (!news.isEmpty())
+        description = news + QLatin1Char(' ') + description;
     if (description != m_description) {
         m_description = description;
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void BoardWidget::setLastMove(std::optional<std::pair<Square, Square>> squares)
+{
+    const auto same = [](const auto &a, const auto &b) {
+        return a.first.column == b.first.column && a.first.row == b.first.row && a.second.column == b.second.column &&
+               a.second.row == b.second.row;
+    };
+    if (squares.has_value() == m_lastMove.has_value() && (!squares || same(*squares, *m_lastMove)))
+        return;
+    m_lastMove = squares;
+    update();
 }
 
 QString BoardWidget::squareText(Square square) const
@@ -77,7 +103,15 @@ void BoardWidget::paintEvent(QPaintEvent *)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_image, QRectF(m_image.rect()));
     }
-    if (m_cursorShown) {
+    if (m_lastMove) {
+        // Inside the squares' edges, so the cursor and the end frame stay clear of it.
+        const int inset = qRound(5 * zoom());
+        painter.setPen(QPen(LastMoveColor, 3 * zoom()));
+        painter.setBrush(Qt::NoBrush);
+        for (const Square &square : {m_lastMove->first, m_lastMove->second})
+            painter.drawRect(squareRect(square).adjusted(inset, inset, -inset, -inset));
+    }
+    if (m_cursorShown && hasFocus()) {
         // Over the picture only: the drill's surfaces and the printed board never see it.
         const QRect r = squareRect(m_cursor);
         const int t = std::max(2, qRound(2 * zoom()));
@@ -108,7 +142,7 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
         m_cursorShown = false;
         update();
     }
-    m_typedFile = QChar();
+    m_typed.clear();
     int shift = 0;
     if (event->modifiers() & Qt::ShiftModifier)
         shift |= 1;
@@ -127,9 +161,7 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const QChar typed = event->text().size() == 1 ? event->text().at(0).toLower() : QChar();
-    const QChar file = m_typedFile;
-    m_typedFile = QChar();
+    const QChar typed = event->text().size() == 1 ? event->text().at(0) : QChar();
     Square to = m_cursor;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -144,33 +176,113 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
         to.row = std::min(8, to.row + 1);
         break;
-    case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (!m_typed.isEmpty()) {
+            submitTyped();
+            return;
+        }
+        [[fallthrough]];
+    case Qt::Key_Space:
+        m_typed.clear();
         if (!event->isAutoRepeat()) // a held key is not a stream of presses
             pressCursor();
         return;
-    default:
-        if (typed >= QLatin1Char('a') && typed <= QLatin1Char('h')) {
-            m_typedFile = typed;
+    case Qt::Key_Backspace:
+        m_typed.chop(1);
+        return;
+    case Qt::Key_Escape:
+        if (m_typed.isEmpty()) {
+            QWidget::keyPressEvent(event);
             return;
         }
-        if (!file.isNull()) {
-            if (const auto square = BoardSpeech::screenSquare(file, typed, m_blackSide)) {
-                moveCursor(*square);
-                pressCursor();
+        m_typed.clear();
+        say(QStringLiteral("Cleared."));
+        return;
+    default:
+        if (typed.isNull()) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        if (m_typed.isEmpty()) {
+            switch (typed.toLower().unicode()) {
+            case 'l':
+                say(m_readings.lastMove && !m_readings.lastMove().isEmpty() ? m_readings.lastMove()
+                                                                              : QStringLiteral("No move yet."));
                 return;
+            case 'm':
+                say(m_readings.line && !m_readings.line().isEmpty() ? m_readings.line()
+                                                                      : QStringLiteral("No move yet."));
+                return;
+            case 'w':
+                say(m_description);
+                return;
+            case 't':
+                if (m_readings.talk)
+                    say(m_readings.talk());
+                return;
+            default:
+                break;
             }
         }
-        QWidget::keyPressEvent(event);
+        if (!isSanLetter(typed)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        m_typed += typed;
+        // A file letter and a rank digit name a square: pressed at once, as before typed moves.
+        if (m_typed.size() == 2 && m_typed[0] >= QLatin1Char('a') && m_typed[0] <= QLatin1Char('h')) {
+            if (const auto square = BoardSpeech::screenSquare(m_typed[0], m_typed[1], m_blackSide)) {
+                m_typed.clear();
+                moveCursor(*square);
+                pressCursor();
+            }
+        }
         return;
     }
+    m_typed.clear();
     moveCursor(to);
+}
+
+void BoardWidget::submitTyped()
+{
+    const QString text = m_typed;
+    m_typed.clear();
+    if (text.size() == 1) {
+        const QChar c = text[0];
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('h')) {
+            say(BoardSpeech::alongLine(m_grid, m_blackSide, c));
+            return;
+        }
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('8')) {
+            say(BoardSpeech::alongLine(m_grid, m_blackSide, c));
+            return;
+        }
+        const QString pieces = BoardSpeech::piecesOfKind(m_grid, m_blackSide, c);
+        if (!pieces.isEmpty()) {
+            say(pieces);
+            return;
+        }
+    }
+    Q_EMIT moveTyped(text);
+}
+
+void BoardWidget::say(const QString &text) const
+{
+    if (m_readings.say)
+        m_readings.say(text);
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update(); // the cursor shows only while the board has the focus
 }
 
 void BoardWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    update();
     if (m_cursorShown)
         announceCursor();
 }

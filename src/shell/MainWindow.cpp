@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Announcer.h"
 #include "BoardWidget.h"
 #include "ButtonKeys.h"
 #include "DialogWiring.h"
@@ -67,12 +68,13 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
                  {Label::Grade, m_c.lblGrade},   {Label::Book, m_c.lblBook},       {Label::Puzzle, m_c.lblPuzzle}};
     ui.title = m_c.frmTitle;
     ui.talk = m_c.lblTalk;
+    ui.announcer = m_c.announcer;
     ui.board = m_c.PicBoard;
     ui.finish = m_c.cmdAutoFinish;
     ui.grid = m_c.MSFlexGrid1;
     m_ui = std::make_unique<QtUserInterface>(ui);
     m_drill = std::make_unique<Drill>(*m_ui, *m_settings, *m_sets, programFolder);
-    m_ui->followPosition(&m_drill->s);
+    m_ui->followPosition(&m_drill->s, &m_drill->line);
     m_layout->zoomChanged = [this](qreal) { sharpenBoard(); };
     wireControls();
     createKeys();
@@ -151,6 +153,12 @@ void MainWindow::wireControls()
     Drill &d = *m_drill;
     connect(m_c.PicBoard, &BoardWidget::pressed, this,
             [&d](int button, int shift, float x, float y) { d.PicBoardMouseDown(button, shift, x, y); });
+    connect(m_c.PicBoard, &BoardWidget::moveTyped, this, [&d](const QString &text) { d.typedMove(text); });
+    Announcer *announcer = m_c.announcer;
+    m_c.PicBoard->setReadings({[&d] { return d.line.lastMoveText(); },
+                               [&d] { return d.line.lineText(); },
+                               [&d] { return d.talk.text().simplified(); },
+                               [announcer](const QString &text) { announcer->announce(text); }});
     connect(m_c.cmdNext, &QPushButton::clicked, this, [&d] { d.cmdNextClick(); });
     connect(m_c.cmdBack, &QPushButton::clicked, this, [&d] { d.cmdBackClick(); });
     connect(m_c.cmdShowMe, &QPushButton::clicked, this, [&d] { d.cmdShowMeClick(); });

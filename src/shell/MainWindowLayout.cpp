@@ -3,6 +3,7 @@
 #include "AccessibleViews.h"
 #include "BoardWidget.h"
 #include "ProgressGrid.h"
+#include "Announcer.h"
 #include "TalkLabel.h"
 #include "WrapButton.h"
 #include "collections/Catalogue.h"
@@ -113,6 +114,7 @@ MainControls buildMainControls(QWidget *client)
 
     c.lblTalk = new TalkLabel(client);
     placeInTwips(c.lblTalk, 7920, 1800, 1455, 3795);
+    c.announcer = new Announcer(client);
 
     c.frame6 = makeFrame(client, "Frame6", QStringLiteral("Books"), 9480, 0, 1935, 5655);
     c.cmdSetBook.resize(Catalogue::Count);

@@ -10,6 +10,7 @@ class QGroupBox;
 class QPushButton;
 class BoardWidget;
 class TalkLabel;
+class Announcer;
 class WrapButton;
 class ProgressGrid;
 
@@ -23,6 +24,7 @@ struct MainControls {
     WrapButton *cmdAutoFinish;
     ProgressGrid *MSFlexGrid1;
     TalkLabel *lblTalk;
+    Announcer *announcer;
     QVector<QPushButton *> cmdSetBook; // by index 0..21
     QPushButton *Command1, *cmdSave, *cmdEditBoard;
     QLabel *imgIcon;

@@ -1,11 +1,13 @@
 #include "QtUserInterface.h"
 
+#include "Announcer.h"
 #include "BoardWidget.h"
 #include "ButtonKeys.h"
 #include "FigureNames.h"
 #include "ProgressGrid.h"
 #include "TalkLabel.h"
 #include "core/DrillState.h"
+#include "feedback/PlayedLine.h"
 #include "sound/WavePlayer.h"
 
 #include <QFileInfo>
@@ -65,8 +67,22 @@ void QtUserInterface::setFinishCaption(const QString &caption)
 void QtUserInterface::showBoard(const QImage &board)
 {
     m_c.board->setImage(board);
-    if (m_position) // the user's side is the one to move whenever the board waits for a press
-        m_c.board->setPosition(m_position->Board, m_position->BlackMode == 1, m_position->BlackMode == 1);
+    if (!m_position)
+        return;
+    QString news;
+    std::optional<std::pair<BoardWidget::Square, BoardWidget::Square>> lastMove;
+    if (m_line) {
+        if (const auto last = m_line->last()) {
+            const LineMove &m = last->move;
+            lastMove = {{m.fromFile, 9 - m.fromRank}, {m.toFile, 9 - m.toRank}};
+            news = m_line->lastMoveText();
+        }
+        if (m_position->LineEnded == -1 && !m_line->moves().isEmpty())
+            news += QStringLiteral(" The line: %1.").arg(m_line->lineText());
+    }
+    m_c.board->setLastMove(lastMove);
+    // The user's side is the one to move whenever the board waits for a press.
+    m_c.board->setPosition(m_position->Board, m_position->BlackMode == 1, m_position->BlackMode == 1, news.trimmed());
 }
 
 void QtUserInterface::setBoardEnabled(bool enabled)
@@ -90,6 +106,12 @@ void QtUserInterface::focusGrid()
     // Keyboard play goes on from puzzle to puzzle: the board keeps the focus it has.
     if (!m_c.board->hasFocus())
         m_c.grid->setFocus();
+}
+
+void QtUserInterface::announce(const QString &text)
+{
+    if (m_c.announcer)
+        m_c.announcer->announce(text);
 }
 
 void QtUserInterface::message(const QString &text)

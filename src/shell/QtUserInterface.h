@@ -12,8 +12,10 @@ class QPushButton;
 class QWidget;
 class BoardWidget;
 class TalkLabel;
+class Announcer;
 class ProgressGrid;
 struct DrillState;
+class PlayedLine;
 
 // The real window behind the drill's interface: captions on the main window's
 // labels, message boxes titled "Brennolix", the board picture, the grid, sound
@@ -25,6 +27,7 @@ class QtUserInterface : public UserInterface {
         QMap<Label, QLabel *> labels;
         QGroupBox *title = nullptr;
         TalkLabel *talk = nullptr;
+        Announcer *announcer = nullptr;
         BoardWidget *board = nullptr;
         QPushButton *finish = nullptr;
         ProgressGrid *grid = nullptr;
@@ -44,6 +47,7 @@ class QtUserInterface : public UserInterface {
     void selectGridCell(int row, int column) override;
     void focusGrid() override;
     void message(const QString &text) override;
+    void announce(const QString &text) override;
     bool confirm(const QString &text) override;
     void playWave(const QString &path) override;
     void processEvents() override;
@@ -52,7 +56,11 @@ class QtUserInterface : public UserInterface {
     void repaintWindow() override;
 
     // The state whose position the board describes to screen readers and names squares by.
-    void followPosition(const DrillState *state) { m_position = state; }
+    void followPosition(const DrillState *state, const PlayedLine *line)
+    {
+        m_position = state;
+        m_line = line;
+    }
 
     // Greater than 0 while the drill is inside one of its own event loops.
     int nesting() const { return m_nesting; }
@@ -63,5 +71,6 @@ class QtUserInterface : public UserInterface {
     int m_nesting = 0;
     WavePlayerLoader m_sounds;
     const DrillState *m_position = nullptr;
+    const PlayedLine *m_line = nullptr;
     bool m_boardHadFocus = false;
 };

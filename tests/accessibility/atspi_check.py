@@ -115,7 +115,7 @@ def main(program):
     bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
     time.sleep(0.5)
     for kind in ['object:property-change:accessible-name', 'object:property-change:accessible-description',
-                 'object:state-changed:focused', 'focus:']:
+                 'object:state-changed:focused', 'object:state-changed:showing', 'focus:']:
         pyatspi.Registry.registerEventListener(on_event, kind)
     brennolix = subprocess.Popen([program], cwd=scratch, env=env)
     try:
@@ -162,7 +162,11 @@ def run(brennolix):
     talk_events = [h for h, source in zip(heard, sources)
                    if h[0] == 'object:property-change:accessible-name' and source == talk]
     check(len(talk_events) >= 1, 'the talk panel raised %d name-changed events' % len(talk_events))
-    check(talk.name == 'Ready.\n\n', 'the talk panel now reads %r' % talk.name)
+    check(talk.name == 'Ready.\n\nRight: O-O\nBlack replies O-O-O.\n', 'the talk panel now reads %r' % talk.name)
+    shown = [h for h in heard if h[0] == 'object:state-changed:showing' and h[1] == 'notification']
+    check(any(h[2] == 'Right: O-O Black replies O-O-O.' for h in shown),
+          'the turn was shown as one notification: %r' % [h[2] for h in shown])
+    check(board.description.startswith('Last move: Black O-O-O. '), 'the description begins with the last move')
     check('White king g1' in board.description and 'Black king c8' in board.description,
           'the board description follows the moves')
     squares = [h[2] for h in heard if h[0].startswith('focus') and h[2].startswith('g1, ')]

@@ -14,6 +14,7 @@
 // A folder not listed here fails the test until it is given its place.
 static const QStringList Layers = {
     QStringLiteral("platform"),    // the interfaces the core calls and their small helpers
+    QStringLiteral("rules"),       // chess rules: legal moves, check and mate, move names
     QStringLiteral("board"),       // the grid, drawing surfaces, the glide
     QStringLiteral("events"),      // the drill's events and their listener interface
     QStringLiteral("collections"), // collection files, catalogue, navigation

@@ -6,10 +6,11 @@
 //  - a FEN the parser accepts writes back to a FEN that parses to the same
 //    position, and so does the position with its colours reversed, which
 //    reversed again is the position itself;
-//  - a SAN move named in the file turns into one of the moves offered, landing on
-//    the square the SAN names; a move offered is then played without harm.
+//  - a SAN move named in the file turns into a legal move, landing on the square
+//    the SAN names, and is then played without harm.
 #include "import/FenPosition.h"
 #include "import/PuzzleFormats.h"
+#include "rules/ChessRules.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,28 +26,6 @@ namespace {
 bool samePosition(const FenPosition &a, const FenPosition &b)
 {
     return a.squares == b.squares && a.side == b.side && a.enPassant == b.enPassant;
-}
-
-// Every move from a square of the side to move to any other square: a superset of
-// the legal moves, which the engine gives in the program. Promotions to a queen.
-QStringList everyMove(const FenPosition &p)
-{
-    QStringList out;
-    for (int from = 0; from < 64; ++from) {
-        const char piece = p.squares[size_t(from)];
-        if (piece == '.' || (p.side == 'w') != (piece >= 'A' && piece <= 'Z'))
-            continue;
-        const QString start = QString(QLatin1Char(char('a' + from % 8))) + QLatin1Char(char('1' + from / 8));
-        for (int to = 0; to < 64; ++to) {
-            if (to == from)
-                continue;
-            QString move = start + QLatin1Char(char('a' + to % 8)) + QLatin1Char(char('1' + to / 8));
-            if ((piece == 'P' && to / 8 == 7) || (piece == 'p' && to / 8 == 0))
-                move += QLatin1Char('q');
-            out << move;
-        }
-    }
-    return out;
 }
 
 void checkPosition(const PuzzleInput &input)
@@ -70,14 +49,16 @@ void checkPosition(const PuzzleInput &input)
     (void)position->impliedCastling();
     if (input.uci)
         return;
-    // A few moves are enough: each looks over every move offered.
-    const QStringList offered = everyMove(*position);
+    // A few moves are enough: each looks over every legal move.
+    const auto rules = chess::Position::fromFen(position->toFen());
     for (const QString &san : input.moves.mid(0, 4)) {
-        const auto uci = sanToUci(san, *position, offered, &error);
+        const auto uci = sanToUci(san, *position, &error);
         if (!uci)
             continue;
-        if (!offered.contains(*uci))
-            fail("a SAN move became a move that was not offered", san);
+        const chess::Move move{chess::squareNamed(uci->mid(0, 2)), chess::squareNamed(uci->mid(2, 2)),
+                               uci->size() > 4 ? char((*uci)[4].unicode()) : char(0)};
+        if (!rules || !rules->isLegal(move))
+            fail("a SAN move became a move that is not legal", san);
         QString bare = san;
         while (!bare.isEmpty() && QStringLiteral("+#!?").contains(bare.back()))
             bare.chop(1);

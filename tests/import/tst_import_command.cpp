@@ -94,9 +94,9 @@ class ImportCommandTest : public QObject {
         QTest::addColumn<QString>("engine"); // a stand-in's script, or a program
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("says");
-        // Thirty commands take the engine into the second puzzle's proof; then its input ends, and so does it.
+        // Twenty-four commands take the engine into the second puzzle's proof; then its input ends, and so does it.
         QTest::newRow("dies mid-import") << "n=0\nwhile read -r line; do echo \"$line\"; n=$((n+1)); "
-                                            "[ $n -ge 30 ] && exit 0; done | %1"
+                                            "[ $n -ge 24 ] && exit 0; done | %1"
                                          << QStringList{"--depth", "8"} << "the engine stopped";
         QTest::newRow("a search past the time limit")
             << "exec %1" << QStringList{"--depth", "60", "--time-limit", "0.5"}

@@ -67,31 +67,23 @@ class OnlyAnswerTest : public QObject {
                  qPrintable(QString::number(OnlyAnswer::winChance(cp))));
     }
 
-    // The engine's alternatives are named in SAN in the reports.
+    // The engine's alternatives are named in SAN in the reports (the rules' own table covers the rest).
     void sanOfEngineMoves_data()
     {
         QTest::addColumn<QString>("fen");
         QTest::addColumn<QString>("uci");
-        QTest::addColumn<QStringList>("legal"); // only the moves the case needs
         QTest::addColumn<QString>("san");
-        QTest::newRow("capture") << "4k3/8/8/3p4/8/8/8/3QK3 w - - 0 1"
-                                 << "d1d5" << QStringList{"d1d5"} << "Qxd5";
-        QTest::newRow("two rooks, told apart by file") << "4k3/8/8/8/8/8/8/R3K2R w - - 0 1"
-                                                       << "a1d1" << QStringList{"a1d1", "h1d1"} << "Rad1";
-        QTest::newRow("two rooks on one file, by rank") << "R7/8/8/7k/8/8/8/R3K3 w - - 0 1"
-                                                        << "a1a4" << QStringList{"a1a4", "a8a4"} << "R1a4";
-        QTest::newRow("pawn takes, promotes") << "1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1"
-                                              << "a7b8q" << QStringList{"a7b8q"} << "axb8=Q+";
-        QTest::newRow("castling") << "4k3/8/8/8/8/8/8/4K2R w K - 0 1"
-                                  << "e1g1" << QStringList{"e1g1"} << "O-O";
+        QTest::newRow("capture") << "4k3/8/8/3p4/8/8/8/3QK3 w - - 0 1" << "d1d5" << "Qxd5";
+        QTest::newRow("two rooks on one file, by rank") << "R7/8/8/7k/8/8/8/R3K3 w - - 0 1" << "a1a4" << "R1a4";
+        QTest::newRow("pawn takes, promotes") << "1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1" << "a7b8q" << "axb8=Q+";
+        QTest::newRow("not legal: kept as written") << "4k3/8/8/8/8/8/8/4K2R w K - 0 1" << "e1e3" << "e1e3";
     }
     void sanOfEngineMoves()
     {
         QFETCH(QString, fen);
         QFETCH(QString, uci);
-        QFETCH(QStringList, legal);
         QFETCH(QString, san);
-        QCOMPARE(uciToSan(uci, *FenPosition::parse(fen), legal), san);
+        QCOMPARE(uciToSan(uci, *FenPosition::parse(fen)), san);
     }
 };
 

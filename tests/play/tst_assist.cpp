@@ -22,7 +22,7 @@ class TestAssist : public QObject {
         QCOMPARE(f->ui.board.pixel(x0 - 1, y0 + 10) & 0xFFFFFF, red);
         QCOMPARE(f->ui.board.pixel(x0 + 1, y0 + 10) & 0xFFFFFF, red);
         QCOMPARE(f->ui.board.pixel(x0 + 46, y0 + 10) & 0xFFFFFF, red);
-        QCOMPARE(f->ui.talk(), QString("White should move here.\r\rMiss.\r"));
+        QCOMPARE(f->ui.talk(), QString("White should move here.\r\rThe move is O-O: from e1 to g1.\rMiss.\r"));
         QCOMPARE(f->statuses("mates1.txt"), QByteArray("Xxxx"));
         QCOMPARE(f->s().MissCount, qint16(0));
         QCOMPARE(f->s().TryCount, qint16(0));

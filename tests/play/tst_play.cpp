@@ -29,15 +29,15 @@ class TestPlay : public QObject {
         QCOMPARE(g.at(4, 8), QChar('R'));
         QCOMPARE(g.at(1, 8), QChar('*'));
         QCOMPARE(f->s().MoveIndex, qint16(4));
-        QCOMPARE(f->ui.talk(), QString("Ready.\r\r"));
+        QCOMPARE(f->ui.talk(), QString("Ready.\r\rRight: O-O\rBlack replies O-O-O.\r"));
         QCOMPARE(f->ui.texts[Label::Count], QString(" 1/1"));
         // The starting square of the pawn move is as good as its landing square; it promotes.
         f->press(1, 7);
         QCOMPARE(g.at(1, 8), QChar('q'));
         QCOMPARE(f->s().LineEnded, qint16(-1));
         QCOMPARE(f->ui.finishCaption, QString("&Next"));
-        QCOMPARE(f->ui.talk(),
-                 QString("Check Mate!\r\rClick anywhere on the board for the next test.\r")); // Mates 1's own words from the start
+        QCOMPARE(f->ui.talk(), // Mates 1's own words from the start, the move named between them
+                 QString("Check Mate!\r\rRight: a8=Q+\rClick anywhere on the board for the next test.\r"));
         QCOMPARE(f->ui.board.pixel(0, 0) & 0xFFFFFF, 0x808080u);                   // the last square framed (a8)
         // The pass is stored the moment the line ends, before any further press.
         QCOMPARE(f->statuses("mates1.txt"), QByteArray(" xxx"));
@@ -69,19 +69,25 @@ class TestPlay : public QObject {
         // The expected move and the reply were played for the user.
         QCOMPARE(f->s().Board.at(1, 2), QChar('r'));
         QCOMPARE(f->s().Board.at(6, 8), QChar('C'));
-        QCOMPARE(f->ui.talk(), QString("Ready.\r\r"));
+        QCOMPARE(f->ui.talk(), QString("Ready.\r\rWhite plays Ra2.\rBlack replies Kf8.\r"));
         const QStringList cues = f->ui.log.filter("sound:");
         QCOMPARE(cues.size(), 2);
         QVERIFY(cues[0].endsWith("laser.wav") && cues[1].endsWith("sound8.wav"));
         // The talk texts in order: the miss, then the corrective move.
         const QStringList talk = f->ui.log.filter(QString("text:%1=").arg(int(Label::Talk)));
         QCOMPARE(talk[0], QString("text:%1=White will not land there.\r\r").arg(int(Label::Talk)));
-        QCOMPARE(talk[1], QString("text:%1=White will not land there.\r\rMiss.\r").arg(int(Label::Talk)));
-        QCOMPARE(talk[2], QString("text:%1=Good!\r\r").arg(int(Label::Talk)));
-        QCOMPARE(talk[3], QString("text:%1=Black moves...\r\r").arg(int(Label::Talk)));
+        QCOMPARE(talk[1], QString("text:%1=White will not land there.\r\rThe move is Ra2.\r").arg(int(Label::Talk)));
+        QCOMPARE(talk[2], QString("text:%1=White will not land there.\r\rThe move is Ra2.\rMiss.\r").arg(int(Label::Talk)));
+        QCOMPARE(talk[3], QString("text:%1=Good!\r\r").arg(int(Label::Talk)));
+        QCOMPARE(talk[4], QString("text:%1=Good!\r\rWhite plays Ra2.\r").arg(int(Label::Talk)));
+        QCOMPARE(talk[5], QString("text:%1=Black moves...\r\r").arg(int(Label::Talk)));
+        // A screen reader hears the whole turn at once, when the board rests.
+        QCOMPARE(f->ui.announcements.last(),
+                 QString("White will not land there. The move is Ra2. Miss. Black replies Kf8."));
         // Finishing the missed line: Check Mate!, and the continue press does not store a pass.
         f->press(1, 8);
-        QCOMPARE(f->ui.talk(), QString("Check Mate!\r\rClick anywhere on the board for the next test.\r"));
+        // The fixture's position is no legal game here: the move is named by its squares.
+        QCOMPARE(f->ui.talk(), QString("Check Mate!\r\rRight: Ra2xa8\rClick anywhere on the board for the next test.\r"));
         QCOMPARE(f->ui.texts[Label::Count], QString(" 1/2"));
         QCOMPARE(f->ui.texts[Label::Average], QString("50"));
         QCOMPARE(f->ui.colors[Label::Average], qRgb(255, 0, 0));

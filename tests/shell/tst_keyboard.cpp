@@ -113,7 +113,7 @@ class TestKeyboard : public QObject {
         s.key(Qt::Key_Down); // the edge holds the cursor
         QCOMPARE(s.board()->cursorText(), QString("g1, empty"));
         s.key(Qt::Key_Return);
-        QCOMPARE(s.talk(), QString("Ready.\r\r"));
+        QCOMPARE(s.talk(), QString("Ready.\r\rRight: O-O\rBlack replies O-O-O.\r"));
         QCOMPARE(s.text("lblCount"), QString(" 1/1"));
         QCOMPARE(s.board()->cursorText(), QString("g1, white king"));
         // A file letter followed by anything but a rank presses nothing.
@@ -245,7 +245,7 @@ class TestKeyboard : public QObject {
 
         // Offscreen there is no accessibility bridge to carry events; the AT-SPI test listens for them.
         s.type("a1");
-        QCOMPARE(talk->text(QAccessible::Name), QString("Ready.\n\n"));
+        QCOMPARE(talk->text(QAccessible::Name), QString("Ready.\n\nWhite plays O-O.\nBlack replies O-O-O.\n"));
         QCOMPARE(board->text(QAccessible::Value), QString("a1, white rook"));
         QCOMPARE(board->focusChild()->text(QAccessible::Name), QString("a1, white rook"));
 

@@ -78,7 +78,7 @@ class TestMainWindow : public QObject {
     {
         Session s;
         s.pressSquare(7, 1);
-        QCOMPARE(s.find<TalkLabel>("lblTalk")->text(), QString("Ready.\r\r"));
+        QCOMPARE(s.find<TalkLabel>("lblTalk")->text(), QString("Ready.\r\rRight: O-O\rBlack replies O-O-O.\r"));
         QCOMPARE(s.text("lblCount"), QString(" 1/1"));
         s.pressSquare(3, 3, Qt::RightButton); // a right-button press is judged too: a miss
         QCOMPARE(s.statuses(), QByteArray("Xxxx"));

@@ -24,6 +24,7 @@ class FakeUserInterface : public UserInterface {
     QVector<QStringList> gridRows;
     int gridRow = -1, gridColumn = -1;
     QStringList messages;
+    QStringList announcements; // what a screen reader was told
     QStringList questions;
     bool answerYes = true;
     QStringList sounds;
@@ -79,6 +80,11 @@ class FakeUserInterface : public UserInterface {
         gridColumn = column;
     }
     void focusGrid() override {}
+    void announce(const QString &text) override
+    {
+        announcements << text;
+        log << QStringLiteral("announce:") + text;
+    }
     void message(const QString &text) override
     {
         messages << text;
