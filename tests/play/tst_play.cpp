@@ -311,9 +311,15 @@ class TestPlay : public QObject {
         QCOMPARE(f->s().Board.at(4, 5), QChar('P')); // 1.e4, White's first move, played by the program
         QCOMPARE(f->s().Board.at(4, 1), QChar('c'));
         QCOMPARE(f->s().MoveIndex, qint16(1));
+        // Named with real squares on the turned board; a screen reader hears the position after White's move.
+        QCOMPARE(f->ui.talk(), QString("Ready.\r\rWhite plays e4.\r"));
+        QVERIFY2(f->ui.announcements.last().startsWith("Book 1, puzzle 1. White plays e4. Black to move. "),
+                 qPrintable(f->ui.announcements.last()));
         f->press(6, 4); // ...c5, as Black sees it
         QCOMPARE(f->s().Board.at(6, 4), QChar('p'));
         QCOMPARE(f->s().Board.at(3, 6), QChar('K'));
+        QCOMPARE(f->ui.talk(), QString("Ready.\r\rRight: c5\rWhite replies Nf3.\r"));
+        QCOMPARE(f->drill->line.lineText(), QString("1. e4 c5 2. Nf3"));
         // Every text names the colour the user really plays.
         f->ui.log.clear();
         f->drill->cmdSetBookClick(8);

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "BoardWidget.h"
 #include "Lines.h"
 #include "MainWindow.h"
@@ -123,6 +124,66 @@ class TestKeyboard : public QObject {
         // A mouse press hides the cursor.
         QTest::mouseClick(s.board(), Qt::LeftButton, {}, QPoint(47, 47)); // a seam: no square
         QVERIFY(!s.board()->cursorShown());
+    }
+
+    // A typed move and Return is judged as the press it stands for; an unreadable or illegal
+    // one is said and changes nothing. The position: White Ke1, Ra1, Rh1, Pa7 against Ke8, Ra8, Rh8.
+    void typedMovesAreJudgedAsPresses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("count"); // "0" when nothing was judged
+        QTest::addColumn<QString>("said");  // what the talk panel holds at the end
+        QTest::newRow("the line's move") << "O-O" << " 1/1" << "Ready.\r\rRight: O-O\rBlack replies O-O-O.\r";
+        QTest::newRow("castling with zeros and a check sign") << "0-0+" << " 1/1"
+                                                              << "Ready.\r\rRight: O-O\rBlack replies O-O-O.\r";
+        QTest::newRow("another legal move") << "Kf1" << " 0/1" << "Ready.\r\rWhite plays O-O.\rBlack replies O-O-O.\r";
+        QTest::newRow("a capture, lower-case piece") << "rxh8" << " 0/1"
+                                                      << "Ready.\r\rWhite plays O-O.\rBlack replies O-O-O.\r";
+        QTest::newRow("illegal: blocked") << "Ra8" << "0" << "Ra8 is illegal here.";
+        QTest::newRow("unreadable") << "Kx" << "0" << "\"Kx\" is not a move.";
+    }
+    void typedMovesAreJudgedAsPresses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, count);
+        QFETCH(QString, said);
+        Session s;
+        const QByteArray before = s.file();
+        s.type(typed);
+        s.key(Qt::Key_Return);
+        QCOMPARE(s.text("lblCount"), count);
+        if (count == "0") {
+            QCOMPARE(s.file(), before);
+            QVERIFY2(s.talk().contains(said), qPrintable(s.talk()));
+            QVERIFY(s.find<Announcer>("announcer")->text().startsWith(said));
+            QCOMPARE(s.window->drill().s.MoveIndex, qint16(0));
+        } else {
+            QCOMPARE(s.talk(), said);
+        }
+    }
+
+    // Keys that read the board aloud, through the same notification as the verdicts.
+    void readingKeysSayWhatIsAsked()
+    {
+        Session s;
+        const auto heard = [&s](const QString &keys) {
+            s.type(keys);
+            if (keys.size() == 1 && !QString("lmwt").contains(keys))
+                s.key(Qt::Key_Return);
+            return s.find<Announcer>("announcer")->text();
+        };
+        QCOMPARE(heard("l"), QString("No move yet."));
+        QCOMPARE(heard("N"), QString("No knights."));
+        QCOMPARE(heard("R"), QString("White rook a1, White rook h1, Black rook a8, Black rook h8."));
+        QCOMPARE(heard("e"), QString("File e: White king e1, Black king e8."));
+        QCOMPARE(heard("7"), QString("Rank 7: White pawn a7."));
+        s.type("O-O");
+        s.key(Qt::Key_Return);
+        QCOMPARE(heard("l"), QString("Last move: Black O-O-O."));
+        QCOMPARE(heard("m"), QString("1. O-O O-O-O"));
+        QVERIFY(heard("w").startsWith("Last move: Black O-O-O. White to move. White king g1"));
+        QCOMPARE(heard("t"), QString("Ready. Right: O-O Black replies O-O-O."));
+        QCOMPARE(s.text("lblCount"), QString(" 1/1")); // reading pressed nothing
     }
 
     void blackSideNamesRealSquares()
