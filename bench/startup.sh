@@ -86,6 +86,8 @@ retry() {
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# "min / median / max" of the numbers given.
+spread() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 splash=() barewin=() ratios=() osplash=() oratios=()
 for ((i = 0; i < runs; i++)); do
     time_to_map "$program" "$work/cwd" "$work/home" || retry time_to_map "$program" "$work/cwd" "$work/home" || exit 1
@@ -106,9 +108,11 @@ for ((i = 0; i < runs; i++)); do
 done
 echo "splash mapped: median $(median "${splash[@]}") ms; bare Qt 6 window: median $(median "${barewin[@]}") ms;" \
     "ratio of medians $(ratio "$(median "${splash[@]}")" "$(median "${barewin[@]}")"), median of pair ratios $(median "${ratios[@]}")"
+echo "pair ratios min / median / max: $(spread "${ratios[@]}")"
 [ -n "$other" ] &&
     echo "other program's splash: median $(median "${osplash[@]}") ms; ratio of medians" \
-        "$(ratio "$(median "${osplash[@]}")" "$(median "${barewin[@]}")"), median of pair ratios $(median "${oratios[@]}")"
+        "$(ratio "$(median "${osplash[@]}")" "$(median "${barewin[@]}")"), median of pair ratios $(median "${oratios[@]}")" &&
+    echo "other program's pair ratios min / median / max: $(spread "${oratios[@]}")"
 
 [ "${FIRST_START:-1}" = 0 ] && exit 0
 firsts=() starts=() others=() otherstarts=()

@@ -84,8 +84,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The dialogs are laid out for DejaVu Sans. The training history is kept through
-# Qt's SQLite driver, a plugin that no library of the program links to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6sql6-sqlite")
+# Qt's SQLite driver, and Qt's SVG image plugin draws the board at scales above 1:
+# both are plugins loaded at run time, so no library of ours names their packages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6sql6-sqlite, libqt6svg6")
 if(BRENNOLIX_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRENNOLIX_HOMEPAGE}")
 endif()

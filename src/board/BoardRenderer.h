@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
+#include <vector>
 
 // The four drawing surfaces of the board and the routines that paint them.
 // Every picture is composed off screen on picWork and shown with one copy, so
@@ -25,8 +27,18 @@ public:
     quint32 SquareColor = 0;
     QString ChessSet = QStringLiteral("Standard");
 
-    // Gives the three hidden surfaces the size of PicBoard.
+    // Gives the three hidden surfaces the size and scale of PicBoard.
     void SetBoardSize();
+    // Device pixels per board pixel: the window's zoom times the screen's pixel ratio.
+    qreal scale() const { return PicBoard.devicePixelRatio(); }
+    // Makes every surface anew at the scale and draws the last picture on them again,
+    // with whatever was drawn over it since (end frame, notice, palette).
+    void setScale(qreal scale);
+    // Draws over the shown position and draws it again after a change of scale, until
+    // the next position or bare board is drawn.
+    void drawOver(std::function<void()> draw);
+    // The recorder's piece palette, its top-left corner at (x, y).
+    void drawPalette(int x, int y);
     // Sets BoardColor from the stored text (0 when it is not a number) (the caller repaints the squares).
     void applyColorText(const QString &text);
     void DrawRollUpBoard();
@@ -43,5 +55,11 @@ public:
     const PieceSet::Picture *pictureFor(QChar code, bool blackMode) const;
 
 private:
+    void drawNoticeBox(const QString &text);
+
     const PieceSets &m_sets;
+    BoardGrid m_shownGrid;
+    bool m_shownBlackMode = false;
+    bool m_positionShown = false;
+    std::vector<std::function<void()>> m_over;
 };

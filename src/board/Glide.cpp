@@ -45,8 +45,9 @@ void Glide::MovePiece(qint16 StartX, qint16 StartY, qint16 endx, qint16 endy, QC
     }
     CopyPieceToClip(mPiece);
     FloatPiece();
-    Surface::blit(m_board.picWorkBoard, 0, 0, m_board.PicBoard, 0, 0, m_board.PicBoard.width(),
-                  m_board.PicBoard.height(), Surface::Mode::Copy);
+    const QSize size = Surface::boardSize(m_board.PicBoard);
+    Surface::blit(m_board.picWorkBoard, 0, 0, m_board.PicBoard, 0, 0, size.width(), size.height(),
+                  Surface::Mode::Copy);
     m_state.ReplyBusy = 0;
 }
 
@@ -80,6 +81,12 @@ void Glide::CopyPieceToClip(QChar chrPiece)
     const PieceSet::Picture *picture = m_board.pictureFor(chrPiece, m_position.BlackMode == 1);
     if (!picture)
         return; // the clip keeps the piece of the previous glide
+    if (clipMask.devicePixelRatio() != picture->mask.devicePixelRatio()) {
+        const qreal scale = picture->mask.devicePixelRatio();
+        clipSprite = Surface::make(48, 48, scale);
+        clipMask = Surface::make(48, 48, scale);
+        clipMask.fill(qRgb(255, 255, 255));
+    }
     Surface::blit(clipMask, 1, 1, picture->mask, 1, 1, 46, 46, Surface::Mode::Copy);
     Surface::blit(clipSprite, 1, 1, picture->sprite, 1, 1, 46, 46, Surface::Mode::Copy);
 }
@@ -91,19 +98,20 @@ void Glide::FloatPiece()
     auto &board = m_board;
     s.AnimationBusy = 1;
     framesShown = 0;
-    Surface::blit(board.picWorkBoard, 0, 0, board.PicBoard, 0, 0, board.PicBoard.width(), board.PicBoard.height(),
-                  Mode::Copy);
+    const QSize size = Surface::boardSize(board.PicBoard);
+    Surface::blit(board.picWorkBoard, 0, 0, board.PicBoard, 0, 0, size.width(), size.height(), Mode::Copy);
     // Frames go on a fixed schedule from the glide's start, so the time spent
     // drawing a frame comes out of its pause instead of adding to the glide.
     double deadline = m_ui.now();
     for (PathStep = 0; PathStep < PathCount; PathStep = qint16(PathStep + 10)) {
-        Surface::blit(board.picWork, 0, 0, board.picWorkBoard, 0, 0, board.picWork.width(), board.picWork.height(),
-                      Mode::Copy);
+        // One copy a frame: the frame is composed on picWork, which then trades places
+        // with PicBoard. The screen lets go of the frame before last when it takes
+        // this one, so picWork is never shared when it is drawn on and never detaches.
+        Surface::blit(board.picWork, 0, 0, board.picWorkBoard, 0, 0, size.width(), size.height(), Mode::Copy);
         const int x = PathX[PathStep] - 20, y = PathY[PathStep] - 20;
         Surface::blit(board.picWork, x, y, clipMask, 1, 1, 46, 46, Mode::And);
         Surface::blit(board.picWork, x, y, clipSprite, 1, 1, 46, 46, Mode::Xor);
-        Surface::blit(board.PicBoard, 0, 0, board.picWork, 0, 0, board.picWork.width(), board.picWork.height(),
-                      Mode::Copy);
+        board.PicBoard.swap(board.picWork);
         m_ui.showBoard(board.PicBoard);
         ++framesShown;
         const double pause = double(s.Pausetime);
@@ -117,6 +125,8 @@ void Glide::FloatPiece()
             deadline = shownAt + pause;
         m_ui.waitUntil(deadline);
     }
+    if (framesShown > 0) // picWork holds what PicBoard shows, as after every other drawing
+        Surface::blit(board.picWork, 0, 0, board.PicBoard, 0, 0, size.width(), size.height(), Mode::Copy);
     s.AnimationBusy = 0;
 }
 

@@ -5,15 +5,41 @@
 
 namespace Surface {
 
-QImage make(int width, int height)
+namespace {
+// A board-pixel edge in the surface's own pixels.
+int edge(int v, qreal scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    return scale == 1.0 ? v : qRound(v * scale);
+}
+} // namespace
+
+QImage make(int width, int height, qreal scale)
+{
+    QImage image(edge(width, scale), edge(height, scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(qRgb(0, 0, 0));
     return image;
 }
 
+QSize boardSize(const QImage &surface)
+{
+    const qreal scale = surface.devicePixelRatio();
+    return QSize(qRound(surface.width() / scale), qRound(surface.height() / scale));
+}
+
 void blit(QImage &dst, int dx, int dy, const QImage &src, int sx, int sy, int w, int h, Mode mode)
 {
+    const qreal ds = dst.devicePixelRatio(), ss = src.devicePixelRatio();
+    if (ds != 1.0 || ss != 1.0) {
+        // Both ends of each span are scaled, so neighbouring blocks meet without a seam.
+        const int x2 = edge(dx + w, ds), y2 = edge(dy + h, ds);
+        dx = edge(dx, ds);
+        dy = edge(dy, ds);
+        sx = edge(sx, ss);
+        sy = edge(sy, ss);
+        w = x2 - dx;
+        h = y2 - dy;
+    }
     // Clip against the source, then against the destination.
     if (sx < 0) { dx -= sx; w += sx; sx = 0; }
     if (sy < 0) { dy -= sy; h += sy; sy = 0; }
@@ -44,6 +70,13 @@ void blit(QImage &dst, int dx, int dy, const QImage &src, int sx, int sy, int w,
 
 void fill(QImage &dst, int x1, int y1, int x2, int y2, QRgb color)
 {
+    if (const qreal scale = dst.devicePixelRatio(); scale != 1.0) {
+        // A one-pixel line stays one board pixel thick.
+        x2 = edge(x2 + 1, scale) - 1;
+        y2 = edge(y2 + 1, scale) - 1;
+        x1 = edge(x1, scale);
+        y1 = edge(y1, scale);
+    }
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, dst.width() - 1);

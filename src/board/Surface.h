@@ -5,10 +5,16 @@
 
 // Pixel operations on the RGB32 drawing surfaces, written out by hand so that
 // the three block-copy modes are bit-exact and the alpha byte stays opaque.
+// Places and sizes are in board pixels; a surface made at a larger scale (its
+// device pixel ratio) turns them into its own pixels, so the same drawing comes
+// out sharp on a screen at 150 or 200 per cent or in a larger window.
 namespace Surface {
 enum class Mode { Copy, And, Xor };
 
-QImage make(int width, int height);
+QImage make(int width, int height, qreal scale = 1.0);
+
+// The size in board pixels, whatever the scale.
+QSize boardSize(const QImage &surface);
 
 // Copies the w x h block at (sx, sy) of src onto dst at (dx, dy), clipped to both.
 void blit(QImage &dst, int dx, int dy, const QImage &src, int sx, int sy, int w, int h, Mode mode);

@@ -12,7 +12,7 @@ Drill::Drill(UserInterface &ui_, Settings &settings_, const PieceSets &sets, QSt
       scores(ui, tables, s, s, reports, events), nav(ui, tables, s, s, reports), catalogue(s),
       judge({ui, s, s, s, s, s, glide, view, board, scores, events}),
       assist({ui, s, s, s, board, view, talk, scores, events}),
-      recorder({ui, tables, s, s, s, board, view}, sets.palette()),
+      recorder({ui, tables, s, s, s, board, view}),
       options({settings, ui, board, view, glide, s, talk, s})
 {
     events.add(&line);

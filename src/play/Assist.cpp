@@ -43,12 +43,13 @@ void Assist::cmdShowMeClick()
     m.position.LastDestCol = qint16(entry->d4);
     m.position.LastDestRow = qint16(9 - entry->d3);
     const int x0 = 46 * (m.position.LastDestCol - 1), y0 = 46 * (m.position.LastDestRow - 1);
-    // A dark red: 3:1 or better against white (7.8:1) and the default dark squares (4.7:1).
-    const QRgb red = qRgb(170, 0, 0);
-    QImage &board = m.board.PicBoard;
-    Surface::outline(board, x0 - 1, y0 - 1, x0 + 47, y0 + 47, red);
-    Surface::outline(board, x0, y0, x0 + 46, y0 + 46, red);
-    Surface::outline(board, x0 + 1, y0 + 1, x0 + 45, y0 + 45, red);
+    m.board.drawOver([&board = m.board.PicBoard, x0, y0] {
+        // A dark red: 3:1 or better against white (7.8:1) and the default dark squares (4.7:1).
+        const QRgb red = qRgb(170, 0, 0);
+        Surface::outline(board, x0 - 1, y0 - 1, x0 + 47, y0 + 47, red);
+        Surface::outline(board, x0, y0, x0 + 46, y0 + 46, red);
+        Surface::outline(board, x0 + 1, y0 + 1, x0 + 45, y0 + 45, red);
+    });
     m.view.showPicBoard();
     m.attempt.AnswerShown = 1;
     m.scores.SetXStatus();

@@ -20,8 +20,13 @@ void paintPrintSquares(QImage &picBack, const QImage &tile)
             Surface::blit(picBack, x, y, tile, 0, 0, 46, 46, Surface::Mode::Copy);
 }
 
-QImage capturePrintPixels(const QImage &picWork)
+QImage capturePrintPixels(const QImage &drawn)
 {
+    // The table holds board pixels: a board drawn for a larger screen is brought back to them.
+    const QImage picWork = drawn.devicePixelRatio() == 1.0
+                               ? drawn
+                               : drawn.scaled(Surface::boardSize(drawn), Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation);
     QImage table(TableSize, TableSize, QImage::Format_RGB32);
     table.fill(Qt::white);
     const int w = std::min(picWork.width(), TableSize), h = std::min(picWork.height(), TableSize);

@@ -10,7 +10,7 @@
 #include "platform/TextNumber.h"
 #include "platform/UserInterface.h"
 
-Recorder::Recorder(Parts parts, QImage palette) : m(parts), m_palette(std::move(palette)) {}
+Recorder::Recorder(Parts parts) : m(parts) {}
 
 void Recorder::cmdEditBoardClick()
 {
@@ -110,8 +110,7 @@ void Recorder::editPress(float X, float Y)
     // Near the right or bottom edge the palette opens to the left or above, so it stays on the board.
     PaletteDX = X > 180 ? -200 : 0;
     PaletteDY = Y > 180 ? -80 : 0;
-    Surface::blit(m.board.PicBoard, PaletteX + PaletteDX, PaletteY + PaletteDY, m_palette, 0, 0, 198, 78,
-                  Surface::Mode::Copy);
+    m.board.drawPalette(PaletteX + PaletteDX, PaletteY + PaletteDY);
     m.view.showPicBoard();
 }
 

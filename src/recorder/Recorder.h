@@ -30,7 +30,7 @@ class Recorder {
         BoardRenderer &board;
         BoardView &view;
     };
-    Recorder(Parts parts, QImage palette);
+    explicit Recorder(Parts parts);
 
     // 102 entries of five characters and the end marker fill the reader's
     // 512-character move field; one more would be cut.
@@ -67,5 +67,4 @@ class Recorder {
     void recordPress();
     void editPress(float X, float Y);
     Parts m;
-    QImage m_palette;
 };

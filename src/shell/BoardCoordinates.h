@@ -22,6 +22,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    qreal zoom() const;
+
     QWidget *m_board;
     bool m_blackSide = false;
 };

@@ -33,7 +33,7 @@ bool isSanLetter(QChar c)
 BoardWidget::BoardWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PicBoard"));
-    setFixedSize(369, 367);
+    resize(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -51,9 +51,14 @@ void BoardWidget::setImage(const QImage &image)
 
 void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove, const QString &news)
 {
+    // A glide shows every frame with the same position: nothing to say again.
+    if (grid.cells == m_grid.cells && blackSide == m_blackSide && blackToMove == m_blackToMove && news == m_news)
+        return;
     // The cursor square is announced when it moves, not each time a gliding piece passes it.
     m_grid = grid;
     m_blackSide = blackSide;
+    m_blackToMove = blackToMove;
+    m_news = news;
     if (m_coordinates)
         m_coordinates->setBlackSide(blackSide);
     QString description = BoardSpeech::describe(grid, blackSide, blackToMove);
@@ -86,7 +91,10 @@ QString BoardWidget::squareText(Square square) const
 QRect BoardWidget::squareRect(Square square) const
 {
     const int s = BoardGeometry::Square;
-    return QRect(s * (square.column - 1), s * (square.row - 1), s, s);
+    const qreal z = zoom();
+    const QPoint topLeft(qRound(s * (square.column - 1) * z), qRound(s * (square.row - 1) * z));
+    const QPoint next(qRound(s * square.column * z), qRound(s * square.row * z));
+    return QRect(topLeft, next - QPoint(1, 1));
 }
 
 void BoardWidget::setMark(const QRect &frame, const QString &name)
@@ -108,22 +116,35 @@ void BoardWidget::clearMark()
 void BoardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(64, 64, 64));
-    if (!m_image.isNull())
-        painter.drawImage(0, 0, m_image);
+    // The picture covers the whole board: the grey is for the moments before there is one.
+    if (m_image.isNull())
+        painter.fillRect(rect(), QColor(64, 64, 64));
+    if (!m_image.isNull()) {
+        // A picture drawn at this widget's scale goes to the screen pixel for pixel; until
+        // the drill draws at a new scale, the picture it has is stretched over the board.
+        const qreal screenRatio = devicePixelRatioF();
+        QRectF target(QPointF(0, 0), m_image.deviceIndependentSize() * zoom());
+        if (qFuzzyCompare(m_image.devicePixelRatio(), zoom() * screenRatio))
+            target.setSize(QSizeF(m_image.size()) / screenRatio);
+        else
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_image, QRectF(m_image.rect()));
+    }
     if (m_lastMove) {
         // Inside the squares' edges, so the cursor and the end frame stay clear of it.
-        painter.setPen(QPen(LastMoveColor, 3));
+        const int inset = qRound(5 * zoom());
+        painter.setPen(QPen(LastMoveColor, 3 * zoom()));
         painter.setBrush(Qt::NoBrush);
         for (const Square &square : {m_lastMove->first, m_lastMove->second})
-            painter.drawRect(squareRect(square).adjusted(5, 5, -5, -5));
+            painter.drawRect(squareRect(square).adjusted(inset, inset, -inset, -inset));
     }
     // Over the picture only: the drill's surfaces and the printed board never see it.
     // Only while the board has the focus, so the focus shows in one place at a time.
     const QRect frame = !m_mark.isNull() ? m_mark : m_cursorShown ? squareRect(m_cursor) : QRect();
     if (!frame.isNull() && hasFocus()) {
-        drawFrame(painter, frame, 2, CursorColor);
-        drawFrame(painter, frame.adjusted(2, 2, -2, -2), 1, CursorInner);
+        const int t = std::max(2, qRound(2 * zoom())), inner = std::max(1, qRound(zoom()));
+        drawFrame(painter, frame, t, CursorColor);
+        drawFrame(painter, frame.adjusted(t, t, -t, -t), inner, CursorInner);
     }
 }
 
@@ -155,7 +176,8 @@ void BoardWidget::mousePressEvent(QMouseEvent *event)
         shift |= 2;
     if (event->modifiers() & Qt::AltModifier)
         shift |= 4;
-    const QPointF at = event->position();
+    // The drill knows the board in its own pixels, whatever size it is shown at.
+    const QPointF at = event->position() / zoom();
     Q_EMIT pressed(button, shift, float(at.x()), float(at.y()));
 }
 

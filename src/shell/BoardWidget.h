@@ -22,7 +22,12 @@ public:
     using Square = BoardGeometry::ScreenSquare;
 
     explicit BoardWidget(QWidget *parent = nullptr);
+    // The picture is shown to fill the widget: at the default size one board pixel
+    // to a pixel; in a larger window it grows with it, and a picture drawn at the
+    // widget's scale (zoom() times the screen's pixel ratio) is shown pixel for pixel.
     void setImage(const QImage &image);
+    // Widget pixels per board pixel.
+    qreal zoom() const { return qreal(width()) / BoardGeometry::Width; }
     const QImage &image() const { return m_image; }
 
     // The position the picture shows: names the squares and describes the board,
@@ -47,6 +52,7 @@ public:
     // "e4, white pawn" for the cursor's square (or any square).
     QString squareText(Square square) const;
     QString cursorText() const { return squareText(m_cursor); }
+    // A square's place on the widget.
     QRect squareRect(Square square) const;
 
     // A frame and a spoken name for a choice drawn over the board (the recorder's
@@ -64,6 +70,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    QSize sizeHint() const override { return QSize(BoardGeometry::Width, BoardGeometry::Height); }
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -78,6 +85,8 @@ private:
     QImage m_image;
     BoardGrid m_grid;
     bool m_blackSide = false;
+    bool m_blackToMove = false;
+    QString m_news;
     QString m_description;
     Square m_cursor{1, 8}; // the bottom-left square, where a user's first rank starts
     bool m_cursorShown = false;

@@ -41,7 +41,7 @@ class DialogHost : public QObject {
                                        .arg(d.s.BookNo)
                                        .arg(d.s.PuzzleNo),
                                    Talk::capitalised(side) + QStringLiteral(" to move"), d.s.BlackMode == 1};
-        PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(), [this, &d, caption] {
+        PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(d.board.scale()), [this, &d, caption] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w, caption);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             returnFocusWhenClosed(preview, m_site.controls.PicBoard);

@@ -12,6 +12,8 @@
 #include "SoundDialog.h"
 #include "TalkLabel.h"
 #include "layout/PanelColors.h"
+#include "WindowMemory.h"
+#include "layout/ScaledLayout.h"
 #include "layout/WindowPlace.h"
 #include "WrapButton.h"
 #include "core/Drill.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <unistd.h>
@@ -40,7 +43,7 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
     setWindowTitle(QStringLiteral("Brennolix"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/brennolix.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -52,10 +55,15 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
     client->setFont(font);
     setCentralWidget(client);
     m_c = buildMainControls(client);
-    client->setFixedSize(tw(11490), 420);
+    // The layout's own size is the least; a larger window scales all of it.
+    client->resize(tw(11490), 420);
+    client->setMinimumSize(client->size());
+    m_layout = new ScaledLayout(client);
     createMenus();
     adjustSize();
+    resize(width(), menuBar()->sizeHint().height() + client->minimumHeight());
     centreOnScreen(this);
+    WindowMemory::restore(*this, m_settings->get(QStringLiteral("Window"), QStringLiteral("place"), QString()));
 
     QtUserInterface::Controls ui;
     ui.window = this;
@@ -70,6 +78,7 @@ MainWindow::MainWindow(QSettings &store, const QString &programFolder, bool auth
     m_ui = std::make_unique<QtUserInterface>(ui);
     m_drill = std::make_unique<Drill>(*m_ui, *m_settings, *m_sets, programFolder);
     m_ui->followPosition(&m_drill->s, &m_drill->line);
+    m_layout->zoomChanged = [this](qreal) { sharpenBoard(); };
     wireControls();
     createKeys();
 
@@ -219,11 +228,30 @@ void MainWindow::activateAfterDialog(int countBefore)
     activate();
 }
 
+qreal MainWindow::zoom() const { return m_layout->zoom(); }
+
+void MainWindow::sharpenBoard()
+{
+    if (m_drill->s.AnimationBusy) {
+        // Surfaces made anew in the middle of a glide would lose its frame; it is short.
+        QTimer::singleShot(50, this, &MainWindow::sharpenBoard);
+        return;
+    }
+    const qreal scale = m_c.PicBoard->zoom() * m_c.PicBoard->devicePixelRatioF();
+    if (scale == m_drill->board.scale())
+        return;
+    m_drill->board.setScale(scale);
+    m_drill->view.showPicBoard();
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // A screen at another pixel ratio (or the first one, above 1) wants the board drawn again.
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { sharpenBoard(); });
+        sharpenBoard();
         QMetaObject::invokeMethod(this, &MainWindow::activate, Qt::QueuedConnection);
     }
 }
@@ -239,6 +267,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    m_settings->save(QStringLiteral("Window"), QStringLiteral("place"), WindowMemory::placeText(*this));
     if (m_tray)
         m_tray->hide();
     event->accept();

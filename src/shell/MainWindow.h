@@ -13,6 +13,7 @@ class QtUserInterface;
 class Settings;
 class QSystemTrayIcon;
 class SoundDialog;
+class ScaledLayout;
 
 // frmBrennolix: builds the controls and menus, forwards each event to the drill
 // with one call, and owns the window's life (load, activation, close).
@@ -34,6 +35,9 @@ public:
     Drill &drill() { return *m_drill; }
     const MainControls &controls() const { return m_c; }
 
+    // Widget pixels per pixel of the default layout: 1 at the size the window opens at.
+    qreal zoom() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -45,6 +49,8 @@ private:
     void createKeys();
     void sendToTray();
     void openSoundDialog();
+    // Draws the board again at the pixels the screen now shows it with; waits for a glide to end.
+    void sharpenBoard();
 
     MainControls m_c;
     std::unique_ptr<Settings> m_settings;
@@ -53,6 +59,7 @@ private:
     std::unique_ptr<Drill> m_drill;
     QSystemTrayIcon *m_tray = nullptr;
     QPointer<SoundDialog> m_sound;
+    ScaledLayout *m_layout = nullptr;
     bool m_shownOnce = false;
     bool m_activatedOnce = false;
     int m_activations = 0;

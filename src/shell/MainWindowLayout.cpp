@@ -74,6 +74,7 @@ MainControls buildMainControls(QWidget *client)
     c.picture1->setObjectName(QStringLiteral("Picture1"));
     c.picture1->setPixmap(QPixmap(QStringLiteral(":/splash/small.png")));
     placeInTwips(c.picture1, 120, 240, 885, 495);
+    c.picture1->setScaledContents(true); // it grows with the window
 
     c.frame4 = makeFrame(client, "Frame4", QStringLiteral("Score"), 120, 1080, 855, 735);
     c.lblStatus = makeLabel(c.frame4, "lblStatus", QString(), 120, 240, 615, 375, black, white);
@@ -140,6 +141,7 @@ MainControls buildMainControls(QWidget *client)
     c.imgIcon->setObjectName(QStringLiteral("imgIcon_1"));
     c.imgIcon->setPixmap(QPixmap(QStringLiteral(":/icons/brennolix.png")).scaled(16, 15));
     placeInTwips(c.imgIcon, 120, 5940, 240, 225);
+    c.imgIcon->setScaledContents(true);
     c.imgIcon->hide();
 
     // The grid and the book buttons lie over their frames.

@@ -60,6 +60,7 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
     small.setBold(false);
     setFont(small);
     setShowGrid(true);
+    resize(BaseWidth, BaseHeight);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     applyLayout();
@@ -75,12 +76,25 @@ void ProgressGrid::applyLayout()
         heading->setData(Qt::AccessibleTextRole, QStringLiteral("Puzzle %1").arg(c));
         setItem(0, c, heading);
     }
-    setColumnWidth(0, 16);
+    sizeCells();
+}
+
+void ProgressGrid::sizeCells()
+{
+    // The cells grow with the grid when the window does; at 167 x 88 they have their own sizes.
+    const qreal zoom = qreal(width()) / BaseWidth;
+    auto scaled = [zoom](int pixels) { return qRound(pixels * zoom); };
+    setColumnWidth(0, scaled(16));
     for (int c = 1; c <= 10; ++c)
-        setColumnWidth(c, 15);
+        setColumnWidth(c, scaled(16 + 15 * c) - scaled(16 + 15 * (c - 1)));
     for (int r = 0; r < 6; ++r)
-        setRowHeight(r, 14);
-    setFixedSize(167, 88);
+        setRowHeight(r, scaled(14 * (r + 1)) - scaled(14 * r));
+}
+
+void ProgressGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    sizeCells();
 }
 
 void ProgressGrid::setRows(const QVector<QStringList> &rows)

@@ -7,15 +7,16 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QScreen>
 
 namespace {
 // Right-aligned in a box from `left` to `right` whose top is `t`: the right edge stays
 // where the layout puts it without measuring the text, so no font is loaded before
 // the splash is on the screen.
-QLabel *text(QWidget *parent, const char *name, const QString &caption, int left, int right, int t, double points)
+QLabel *text(QWidget *parent, const char *name, int left, int right, int t, double points)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(points);
@@ -54,11 +55,13 @@ SplashWindow::SplashWindow(QWidget *parent)
     picture->setPixmap(png(QStringLiteral(":/splash/splash.png")));
     picture->setGeometry(tw(1080), tw(360), tw(2955), tw(2355));
 
-    auto *maker = new QLabel(QStringLiteral("Free software under the GNU GPL 3 or later"), frame);
+    auto *maker = new QLabel(frame);
+    m_labelTexts.emplace_back(maker, QStringLiteral("Free software under the GNU GPL 3 or later"));
     maker->setObjectName(QStringLiteral("lblCompany"));
     maker->setGeometry(tw(240), tw(2760), tw(4620), tw(300));
     maker->setAlignment(Qt::AlignCenter);
-    auto *notice = new QLabel(QStringLiteral("Puzzles: composers, masters' games, opening theory."), frame);
+    auto *notice = new QLabel(frame);
+    m_labelTexts.emplace_back(notice, QStringLiteral("Puzzles: composers, masters' games, opening theory."));
     notice->setObjectName(QStringLiteral("lblCopyright"));
     notice->setGeometry(tw(240), tw(3240), tw(4620), tw(300));
     notice->setAlignment(Qt::AlignCenter);
@@ -67,16 +70,18 @@ SplashWindow::SplashWindow(QWidget *parent)
     notice->setFont(small);
     maker->setFont(small);
 
-    text(frame, "lblPlatform", QStringLiteral("Linux"), 240, 120 + 1290, 3720, 13.5);
-    text(frame, "lblVersion", QStringLiteral("Version %1.%2.%3").arg(3).arg(0).arg(0), 1800, 3360 + 1410, 3720, 12);
+    m_labelTexts.emplace_back(text(frame, "lblPlatform", 240, 120 + 1290, 3720, 13.5), QStringLiteral("Linux"));
+    m_labelTexts.emplace_back(text(frame, "lblVersion", 1800, 3360 + 1410, 3720, 12),
+                              QStringLiteral("Version %1.%2.%3").arg(3).arg(0).arg(0));
 
-    auto *start = new QPushButton(QStringLiteral("&Start"), this);
+    auto *start = new QPushButton(this);
+    m_buttonTexts.emplace_back(start, QStringLiteral("&Start"));
     start->setObjectName(QStringLiteral("cmdStart"));
     start->setGeometry(tw(720), tw(4200) - 4, tw(1095), tw(615));
-    auto *quit = new QPushButton(QStringLiteral("&Quit"), this);
+    auto *quit = new QPushButton(this);
+    m_buttonTexts.emplace_back(quit, QStringLiteral("&Quit"));
     quit->setObjectName(QStringLiteral("cmdQuit"));
     quit->setGeometry(tw(3360), tw(4200) - 4, tw(1095), tw(615));
-    start->setDefault(true);
 
     connect(start, &QPushButton::clicked, this, [this] {
         // Hidden first, so the main window opens alone; closed after it exists,
@@ -87,6 +92,33 @@ SplashWindow::SplashWindow(QWidget *parent)
     });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
+    // A child shown along with the window would tell the screen readers so before the window is up.
+    for (QWidget *child : {static_cast<QWidget *>(frame), static_cast<QWidget *>(start), static_cast<QWidget *>(quit)}) {
+        child->hide();
+        m_content.emplace_back(child);
+    }
+
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void SplashWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible || m_content.empty())
+        return;
+    for (const auto &[label, text] : m_labelTexts)
+        if (label)
+            label->setText(text);
+    for (const auto &[button, text] : m_buttonTexts)
+        if (button)
+            button->setText(text);
+    if (auto *start = findChild<QPushButton *>(QStringLiteral("cmdStart")))
+        start->setDefault(true);
+    for (const QPointer<QWidget> &child : m_content)
+        if (child)
+            child->show();
+    m_content.clear();
+    m_labelTexts.clear();
+    m_buttonTexts.clear();
 }

@@ -165,6 +165,57 @@ private Q_SLOTS:
         }
     }
 
+    // At twice the pixels a piece comes from its vector shapes: its edges have detail
+    // within every doubled pixel, its mask is still black or white (no grey halo),
+    // and squares, outline and pieces stand where they stand at scale 1.
+    void pieceAtScaleTwoIsDrawnNotDoubled_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::newRow("Standard") << "Standard";
+        QTest::newRow("Merrowind") << "Merrowind";
+    }
+    void pieceAtScaleTwoIsDrawnNotDoubled()
+    {
+        QFETCH(QString, set);
+        DrillFixture f;
+        f.settings->savePieces(set);
+        f.drill->GetBoardColor();
+        f.drill->GetChessSet();
+        f.s().Board.at(1, 8) = 'k'; // a knight on the light a8
+        f.drill->ShowCBoard();
+        const QImage one = f.ui.board.copy();
+        f.drill->board.setScale(2.0);
+        const QImage two = f.drill->board.PicBoard;
+        QCOMPARE(two.size(), QSize(738, 734));
+        QCOMPARE(two.devicePixelRatio(), 2.0);
+        for (const QPoint p : {QPoint(69, 20), QPoint(20, 340), QPoint(0, 100), QPoint(368, 100), QPoint(100, 366)})
+            QCOMPARE(at(two, 2 * p.x(), 2 * p.y()), at(one, p.x(), p.y()));
+
+        int mixedBlocks = 0, disagree = 0;
+        for (int y = 2; y < 46; ++y) {
+            for (int x = 2; x < 46; ++x) {
+                const QRgb corner = at(two, 2 * x, 2 * y);
+                mixedBlocks += corner != at(two, 2 * x + 1, 2 * y) || corner != at(two, 2 * x, 2 * y + 1) ||
+                               corner != at(two, 2 * x + 1, 2 * y + 1);
+                disagree += (corner == White) != (at(one, x, y) == White);
+            }
+        }
+        QVERIFY2(mixedBlocks > 40, qPrintable(QString("%1 blocks with detail").arg(mixedBlocks)));
+        QVERIFY2(disagree < 44 * 44 / 10, qPrintable(QString("%1 pixels differ from scale 1").arg(disagree)));
+
+        const PieceSet::Picture *knight = f.drill->board.pictureFor('k', false);
+        QVERIFY(knight);
+        QCOMPARE(knight->mask.size(), QSize(96, 96));
+        for (int y = 0; y < 96; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                const QRgb m = at(knight->mask, x, y);
+                QVERIFY(m == 0 || m == White);
+                if (m == White)
+                    QCOMPARE(at(knight->sprite, x, y), QRgb(0));
+            }
+        }
+    }
+
     void endFrameAroundE4()
     {
         DrillFixture f;

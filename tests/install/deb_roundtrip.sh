@@ -51,7 +51,7 @@ deb=$(ls "$work"/brennolix_*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libc6 fonts-dejavu-core; do
+for need in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libc6 fonts-dejavu-core libqt6svg6; do
     echo "$depends" | grep -q "$need" || fail "Depends lacks $need"
 done
 dpkg-deb -c "$deb" >"$tmp/contents"

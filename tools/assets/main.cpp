@@ -9,12 +9,15 @@
 #include "pictures.h"
 #include "sounds.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QSvgGenerator>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -46,6 +49,23 @@ bool writeBytes(const QByteArray &bytes, const QString &path, QString *error)
     return true;
 }
 
+// The same drawing as vector shapes, for every size the program draws it at.
+bool writeSvg(const QString &path, QSize size, const std::function<void(QPainter &)> &paint, QString *error)
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("Brennolix"));
+    svg.setDescription(QStringLiteral("Drawn by brennolix_assetgen"));
+    {
+        QPainter painter(&svg);
+        paint(painter);
+    }
+    return writeBytes(buffer.data(), path, error);
+}
+
 bool writePieceSets(const PieceArtist &artist, const QString &root, QString *error)
 {
     const std::pair<PieceStyle, const char *> sets[] = {{PieceStyle::Standard, "standard"},
@@ -59,7 +79,9 @@ bool writePieceSets(const PieceArtist &artist, const QString &root, QString *err
                                          .arg(QLatin1Char(kindLetter(kind)));
                 const PieceImages images = artist.render(style, kind, side);
                 if (!writeImage(images.sprite, base + ".png", error) ||
-                    !writeImage(images.mask, base + "_mask.png", error))
+                    !writeImage(images.mask, base + "_mask.png", error) ||
+                    !writeSvg(base + ".svg", QSize(kPieceImageSize, kPieceImageSize),
+                              [&](QPainter &p) { artist.drawOnBox(p, style, kind, side); }, error))
                     return false;
             }
         }
@@ -108,6 +130,8 @@ int main(int argc, char **argv)
     bool ok = writePieceSets(artist, root, &error) &&
               writeImage(printTile(), root + "/pieces/printgrid.png", &error) &&
               writeImage(piecePalette(artist), root + "/pieces/palette.png", &error) &&
+              writeSvg(root + "/pieces/palette.svg", QSize(198, 78), [&](QPainter &p) { paintPalette(p, artist); },
+                       &error) &&
               writeImage(splashPicture(artist, titleFont), root + "/splash/splash.png", &error) &&
               writeImage(smallPicture(artist), root + "/splash/small.png", &error) &&
               writeBytes(wavFile(clickCue()), root + "/sounds/laser.wav", &error) &&
@@ -117,7 +141,9 @@ int main(int argc, char **argv)
                               QStringLiteral("%1/icons/hicolor/%2x%2/apps/brennolix.png").arg(root).arg(size),
                               &error);
     }
-    ok = ok && writeImage(programIcon(artist, 256), root + "/icons/brennolix.png", &error);
+    ok = ok && writeImage(programIcon(artist, 256), root + "/icons/brennolix.png", &error) &&
+         writeSvg(root + "/icons/hicolor/scalable/apps/brennolix.svg", QSize(256, 256),
+                  [&](QPainter &p) { paintProgramIcon(p, artist, 256); }, &error);
     if (ok && !preview.isEmpty())
         ok = writeImage(piecePreview(artist), preview, &error);
     if (!ok)

@@ -31,13 +31,19 @@ QImage printTile()
 
 QImage piecePalette(const PieceArtist &artist)
 {
+    QImage img(198, 78, QImage::Format_RGB32);
+    QPainter p(&img);
+    paintPalette(p, artist);
+    return img;
+}
+
+void paintPalette(QPainter &p, const PieceArtist &artist)
+{
     // The recorder's pick test knows this geometry: cells 30 pixels wide from x = 7,
     // rows from y = 9 to 39 and from 39 to 69.
     constexpr int left = 7, top = 9, cell = 30;
-    QImage img(198, 78, QImage::Format_RGB32);
-    QPainter p(&img);
     // Raised blue bevel round a sunken panel.
-    p.fillRect(img.rect(), QColor(24, 64, 176));
+    p.fillRect(QRect(0, 0, 198, 78), QColor(24, 64, 176));
     p.fillRect(0, 0, 198, 2, QColor(120, 160, 240));
     p.fillRect(0, 0, 2, 78, QColor(120, 160, 240));
     p.fillRect(0, 76, 198, 2, QColor(8, 24, 96));
@@ -59,7 +65,6 @@ QImage piecePalette(const PieceArtist &artist)
     p.setPen(QColor(96, 96, 96));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawRect(left - 1, top - 1, 6 * cell + 1, 2 * cell + 1);
-    return img;
 }
 
 QImage programIcon(const PieceArtist &artist, int size)
@@ -67,6 +72,12 @@ QImage programIcon(const PieceArtist &artist, int size)
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    paintProgramIcon(p, artist, size);
+    return img;
+}
+
+void paintProgramIcon(QPainter &p, const PieceArtist &artist, int size)
+{
     p.setRenderHint(QPainter::Antialiasing, true);
     const qreal s = size;
     const qreal border = std::max(1.0, s / 16.0);
@@ -103,7 +114,6 @@ QImage programIcon(const PieceArtist &artist, int size)
         const QRectF box(board.center().x() - k / 2.0, board.bottom() - k + board.width() * 0.03, k, k);
         artist.draw(p, PieceStyle::Merrowind, PieceKind::Knight, PieceSide::Black, box);
     }
-    return img;
 }
 
 namespace {

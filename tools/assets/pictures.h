@@ -10,9 +10,11 @@ QImage printTile();
 // The recorder's piece palette: white pieces on the upper row, black on the lower,
 // each in the order pawn, knight, bishop, rook, queen, king.
 QImage piecePalette(const PieceArtist &artist);
+void paintPalette(QPainter &painter, const PieceArtist &artist);
 
 // The program icon at one edge length.
 QImage programIcon(const PieceArtist &artist, int size);
+void paintProgramIcon(QPainter &painter, const PieceArtist &artist, int size);
 
 // The splash window's picture and the main window's small picture.
 QImage splashPicture(const PieceArtist &artist, const QString &titleFontFile);

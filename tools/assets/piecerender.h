@@ -26,6 +26,9 @@ public:
     // Paints a piece so that its 100 x 100 design box fills `box`.
     void draw(QPainter &painter, PieceStyle style, PieceKind kind, PieceSide side, const QRectF &box) const;
 
+    // Paints a piece where its 48 x 48 picture has it, centred in the inner 46 x 46 block.
+    void drawOnBox(QPainter &painter, PieceStyle style, PieceKind kind, PieceSide side) const;
+
     // The sprite and mask pair of a piece, drawn centred in the inner 46 x 46 block.
     PieceImages render(PieceStyle style, PieceKind kind, PieceSide side) const;
 
