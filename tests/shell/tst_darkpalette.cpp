@@ -108,7 +108,8 @@ class TestDarkPalette : public QObject {
     void panelsKeepTheirColoursWhenLight()
     {
         WindowSession s;
-        QCOMPARE(s.find<QGroupBox>("Frame6")->palette().color(QPalette::Window), QColor(128, 128, 128));
+        // A darker grey than the Parts give, so the white headings read at 4.5:1.
+        QCOMPARE(s.find<QGroupBox>("Frame6")->palette().color(QPalette::Window), QColor(102, 102, 102));
         QCOMPARE(s.find<QWidget>("lblTalk")->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(s.find<ProgressGrid>("MSFlexGrid1")->item(0, 1)->background().color(), QColor(212, 208, 200));
     }
