@@ -119,6 +119,14 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
 
 HistoryWindow::~HistoryWindow() = default;
 
+void HistoryWindow::showChart(QChartView *view, QChart *chart)
+{
+    // A view only lets go of the chart it showed: it is ours to delete.
+    QChart *old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
 void HistoryWindow::refresh()
 {
     m_summary = HistorySummary::read(m_log.store(), m_log.index(), m_folder, QDate::currentDate());
@@ -128,7 +136,7 @@ void HistoryWindow::refresh()
     m_empty->setVisible(!any);
     m_content->setVisible(any);
 
-    m_days->setChart(HistoryCharts::days(m_summary)); // the view deletes the chart it showed
+    showChart(m_days, HistoryCharts::days(m_summary));
     m_days->setVisible(!m_summary.days.isEmpty());
     m_noDays->setVisible(m_summary.days.isEmpty());
 
@@ -150,7 +158,7 @@ void HistoryWindow::showCycles(int index)
         m_cycles->hide();
         return;
     }
-    m_cycles->setChart(HistoryCharts::cycles(m_summary.collections[index]));
+    showChart(m_cycles, HistoryCharts::cycles(m_summary.collections[index]));
     m_cycles->show();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -29,6 +30,7 @@ class HistoryWindow : public QWidget {
     std::optional<QString> exportTo(const QString &path);
 
   private:
+    static void showChart(QChartView *view, QChart *chart);
     void showCycles(int index);
     void exportAsked();
     void fillHardest();
