@@ -409,11 +409,13 @@ std::optional<Move> Position::parseMove(const QString &typed, QString *error) co
     if (text.isEmpty())
         return fail(QStringLiteral("nothing was typed"));
     const std::vector<Move> legal = legalMoves();
-    const QString castle = text.toUpper().replace(QLatin1Char('0'), QLatin1Char('O')).remove(QLatin1Char('-'));
-    if (castle == QLatin1String("OO") || castle == QLatin1String("OOO")) {
+    static const QRegularExpression castling(QStringLiteral("^O-?O(-?O)?$"));
+    const QString castle = text.toUpper().replace(QLatin1Char('0'), QLatin1Char('O'));
+    if (castling.match(castle).hasMatch()) {
+        const bool kingside = castle.count(QLatin1Char('O')) == 2;
         const int king = kingSquare(whiteToMove);
         for (const Move &m : legal)
-            if (m.from == king && m.to == king + (castle.size() == 2 ? 2 : -2))
+            if (m.from == king && m.to == king + (kingside ? 2 : -2))
                 return m;
         return fail(QStringLiteral("castling is not possible here"));
     }

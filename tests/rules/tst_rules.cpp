@@ -105,6 +105,7 @@ void TstRules::readsTypedMoves_data()
     QTest::newRow("illegal") << open << "Ra9" << "";
     QTest::newRow("no such piece") << open << "Nf3" << "";
     QTest::newRow("nonsense") << open << "hello" << "";
+    QTest::newRow("dashes before castling") << open << "--O-O" << "";
     QTest::newRow("empty") << open << "  " << "";
 }
 
