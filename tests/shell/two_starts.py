@@ -144,12 +144,21 @@ def main():
         if tray is not None:
             # To the tray: the second start must bring the window back from there. Without a
             # window manager a key can land before the focus does; it is sent again until it takes.
-            for _ in range(4):
+            # On a loaded machine trayer may not hold the tray yet: then the program says "There
+            # is no tray currently available" in a box, which is closed before the next try.
+            wait('trayer\'s panel', lambda: xdotool('search', '--class', 'trayer'))
+            for _ in range(6):
                 if not windows(700):
                     break
                 key('ctrl+t')
                 deadline = time.time() + 5
                 while windows(700) and time.time() < deadline:
+                    boxes = [w for w in windows(0) if w not in windows(700)]
+                    if boxes:
+                        xdotool('windowfocus', '--sync', boxes[0])
+                        subprocess.run(['xdotool', 'key', 'Return'], env=env)
+                        time.sleep(1)
+                        break
                     time.sleep(0.05)
             wait('the window to go to the tray', lambda: not windows(700), seconds=1, logs=logs)
         second_log = os.path.join(work, 'second.log')
