@@ -103,16 +103,30 @@ void Glide::FloatPiece()
     // Frames go on a fixed schedule from the glide's start, so the time spent
     // drawing a frame comes out of its pause instead of adding to the glide.
     double deadline = m_ui.now();
+    // A frame is composed on picWork, which then trades places with PicBoard. The screen
+    // lets go of the frame before last when it takes this one, so picWork is never shared
+    // when it is drawn on and never detaches. After the first frame picWork holds the
+    // background with the piece at `workPiece` only, so a frame copies back that one
+    // square's worth and the screen repaints just the piece's old and new places.
+    QRect workPiece, shownPiece;
     for (PathStep = 0; PathStep < PathCount; PathStep = qint16(PathStep + 10)) {
-        // One copy a frame: the frame is composed on picWork, which then trades places
-        // with PicBoard. The screen lets go of the frame before last when it takes
-        // this one, so picWork is never shared when it is drawn on and never detaches.
-        Surface::blit(board.picWork, 0, 0, board.picWorkBoard, 0, 0, size.width(), size.height(), Mode::Copy);
-        const int x = PathX[PathStep] - 20, y = PathY[PathStep] - 20;
-        Surface::blit(board.picWork, x, y, clipMask, 1, 1, 46, 46, Mode::And);
-        Surface::blit(board.picWork, x, y, clipSprite, 1, 1, 46, 46, Mode::Xor);
+        const QRect piece(PathX[PathStep] - 20, PathY[PathStep] - 20, 46, 46);
+        if (framesShown == 0)
+            Surface::blit(board.picWork, 0, 0, board.picWorkBoard, 0, 0, size.width(), size.height(), Mode::Copy);
+        else
+            Surface::blit(board.picWork, workPiece.x(), workPiece.y(), board.picWorkBoard, workPiece.x(),
+                          workPiece.y(), workPiece.width(), workPiece.height(), Mode::Copy);
+        Surface::blit(board.picWork, piece.x(), piece.y(), clipMask, 1, 1, 46, 46, Mode::And);
+        Surface::blit(board.picWork, piece.x(), piece.y(), clipSprite, 1, 1, 46, 46, Mode::Xor);
         board.PicBoard.swap(board.picWork);
-        m_ui.showBoard(board.PicBoard);
+        if (framesShown == 0)
+            m_ui.showBoard(board.PicBoard);
+        else
+            m_ui.showBoardPart(board.PicBoard, shownPiece.united(piece));
+        // picWork now holds the frame before: the background exactly, as it was copied from it
+        // at the glide's start, plus that frame's piece.
+        workPiece = shownPiece;
+        shownPiece = piece;
         ++framesShown;
         const double pause = double(s.Pausetime);
         if (pause <= 0.0)
@@ -125,8 +139,11 @@ void Glide::FloatPiece()
             deadline = shownAt + pause;
         m_ui.waitUntil(deadline);
     }
-    if (framesShown > 0) // picWork holds what PicBoard shows, as after every other drawing
-        Surface::blit(board.picWork, 0, 0, board.PicBoard, 0, 0, size.width(), size.height(), Mode::Copy);
+    if (framesShown > 0) { // picWork holds what PicBoard shows, as after every other drawing
+        const QRect stale = workPiece.united(shownPiece);
+        Surface::blit(board.picWork, stale.x(), stale.y(), board.PicBoard, stale.x(), stale.y(), stale.width(),
+                      stale.height(), Mode::Copy);
+    }
     s.AnimationBusy = 0;
 }
 

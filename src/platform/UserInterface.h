@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,13 @@ public:
 
     // Shows the board picture (the PicBoard surface) as it now stands.
     virtual void showBoard(const QImage &board) = 0;
+    // The same picture, changed only inside `changed` (board pixels) since the last one shown,
+    // with the same position: a glide's frame. A window may repaint just that part.
+    virtual void showBoardPart(const QImage &board, const QRect &changed)
+    {
+        Q_UNUSED(changed);
+        showBoard(board);
+    }
     virtual void setBoardEnabled(bool enabled) = 0;
 
     // Progress grid: five rows of eleven cells (book number, then ten statuses).

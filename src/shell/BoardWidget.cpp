@@ -49,6 +49,17 @@ void BoardWidget::setImage(const QImage &image)
     repaint();
 }
 
+void BoardWidget::setImagePart(const QImage &image, const QRect &changed)
+{
+    m_image = image;
+    // A pixel more each way: a stretched picture's smoothing reaches past the changed edge.
+    const qreal z = zoom();
+    const QRect part = QRectF(changed.x() * z, changed.y() * z, changed.width() * z, changed.height() * z)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+    repaint(part);
+}
+
 void BoardWidget::setPosition(const BoardGrid &grid, bool blackSide, bool blackToMove, const QString &news)
 {
     // A glide shows every frame with the same position: nothing to say again.
@@ -113,7 +124,7 @@ void BoardWidget::clearMark()
     update();
 }
 
-void BoardWidget::paintEvent(QPaintEvent *)
+void BoardWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The picture covers the whole board: the grey is for the moments before there is one.
@@ -128,7 +139,12 @@ void BoardWidget::paintEvent(QPaintEvent *)
             target.setSize(QSizeF(m_image.size()) / screenRatio);
         else
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, m_image, QRectF(m_image.rect()));
+        // Only the part asked for: a glide repaints the squares its piece crosses.
+        const QRectF exposed = target.intersected(QRectF(event->rect()));
+        const qreal sx = m_image.width() / target.width(), sy = m_image.height() / target.height();
+        const QRectF source((exposed.x() - target.x()) * sx, (exposed.y() - target.y()) * sy, exposed.width() * sx,
+                            exposed.height() * sy);
+        painter.drawImage(exposed, m_image, source);
     }
     if (m_lastMove) {
         // Inside the squares' edges, so the cursor and the end frame stay clear of it.

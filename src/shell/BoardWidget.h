@@ -26,6 +26,9 @@ public:
     // to a pixel; in a larger window it grows with it, and a picture drawn at the
     // widget's scale (zoom() times the screen's pixel ratio) is shown pixel for pixel.
     void setImage(const QImage &image);
+    // A picture that differs from the one shown only inside `changed` (board pixels):
+    // only that part is painted again, so a glide's frame costs its two squares, not the board.
+    void setImagePart(const QImage &image, const QRect &changed);
     // Widget pixels per board pixel.
     qreal zoom() const { return qreal(width()) / BoardGeometry::Width; }
     const QImage &image() const { return m_image; }

@@ -85,6 +85,11 @@ void QtUserInterface::showBoard(const QImage &board)
     m_c.board->setPosition(m_position->Board, m_position->BlackMode == 1, m_position->BlackMode == 1, news.trimmed());
 }
 
+void QtUserInterface::showBoardPart(const QImage &board, const QRect &changed)
+{
+    m_c.board->setImagePart(board, changed);
+}
+
 void QtUserInterface::setBoardEnabled(bool enabled)
 {
     // A disabled board hands its focus on; a keyboard user gets it back when the loop is over.

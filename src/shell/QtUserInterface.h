@@ -41,6 +41,7 @@ class QtUserInterface : public UserInterface {
     void setTalkVisible(bool visible) override;
     void setFinishCaption(const QString &caption) override;
     void showBoard(const QImage &board) override;
+    void showBoardPart(const QImage &board, const QRect &changed) override;
     void setBoardEnabled(bool enabled) override;
     void setGridRows(const QVector<QStringList> &rows) override;
     void layoutGrid() override;

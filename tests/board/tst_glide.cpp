@@ -1,4 +1,5 @@
 #include "DrillFixture.h"
+#include "board/Surface.h"
 
 #include <QTest>
 #include <cmath>
@@ -73,6 +74,52 @@ class TestGlide : public QObject {
                     ++checked;
                 }
         QVERIFY(checked > 200);
+    }
+
+    // A frame after the first copies back only where the piece stood and names the
+    // piece's old and new places as all that changed: each frame must still be the
+    // whole board under the piece, and nothing may change outside the part named.
+    void framesChangeOnlyThePartTheyName_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("corner to corner") << QPoint(1, 8) << QPoint(8, 1);
+        QTest::newRow("knight b1-c3") << QPoint(2, 8) << QPoint(3, 6);
+        QTest::newRow("one square") << QPoint(5, 5) << QPoint(5, 4);
+        QTest::newRow("same square") << QPoint(4, 4) << QPoint(4, 4);
+    }
+    void framesChangeOnlyThePartTheyName()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        DrillFixture f;
+        f.drill->GetBoardColor();
+        f.s().Pausetime = 0.0f;
+        BoardRenderer &board = f.drill->board;
+        // A board where every square differs, so a square copied back from the wrong place shows.
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column)
+                Surface::fill(board.PicBoard, 46 * column, 46 * row, 46 * column + 45, 46 * row + 45,
+                              qRgb(30 * column, 30 * row, 99));
+        board.picWork = board.PicBoard.copy();
+        const QImage background = board.PicBoard.copy();
+        f.ui.board = background;
+        f.ui.keepFrames = true;
+        Glide &g = f.drill->glide;
+        g.MovePiece(qint16(from.x()), qint16(from.y()), qint16(to.x()), qint16(to.y()), 'k'); // a White knight
+        QCOMPARE(f.ui.frames.size(), g.framesShown);
+        QCOMPARE(f.ui.pixelsChangedOutside, 0);
+        const auto *knight = board.pictureFor('k', false);
+        QVERIFY(knight);
+        for (int frame = 0; frame < g.framesShown; ++frame) {
+            QImage expected = background.copy();
+            const int x = g.PathX[10 * frame] - 20, y = g.PathY[10 * frame] - 20;
+            Surface::blit(expected, x, y, knight->mask, 1, 1, 46, 46, Surface::Mode::And);
+            Surface::blit(expected, x, y, knight->sprite, 1, 1, 46, 46, Surface::Mode::Xor);
+            QVERIFY2(f.ui.frames[frame] == expected, qPrintable(QStringLiteral("frame %1").arg(frame)));
+        }
+        // As after every drawing, picWork holds what the screen shows.
+        QVERIFY(board.picWork == board.PicBoard);
     }
 
     void waitsRunOnTheClockAndLetEventsThrough()

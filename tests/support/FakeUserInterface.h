@@ -20,6 +20,9 @@ class FakeUserInterface : public UserInterface {
     QString finishCaption = QStringLiteral("&Finish for me...");
     QImage board;
     int boardShows = 0;
+    QVector<QImage> frames;        // every picture shown, when keepFrames is set
+    bool keepFrames = false;
+    int pixelsChangedOutside = 0; // a partial show's changes outside the part it named
     bool boardEnabled = true;
     QVector<QStringList> gridRows;
     int gridRow = -1, gridColumn = -1;
@@ -66,6 +69,20 @@ class FakeUserInterface : public UserInterface {
         board = image.copy();
         ++boardShows;
         clock += tickPerShow;
+        if (keepFrames)
+            frames << board;
+    }
+    void showBoardPart(const QImage &image, const QRect &changed) override
+    {
+        // A window repaints only `changed`: a pixel that changed elsewhere would stay stale on the screen.
+        const qreal scale = image.devicePixelRatio();
+        const QRect part = QRectF(QPointF(changed.topLeft()) * scale, QSizeF(changed.size()) * scale).toAlignedRect();
+        if (board.size() == image.size()) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    pixelsChangedOutside += !part.contains(x, y) && image.pixel(x, y) != board.pixel(x, y);
+        }
+        showBoard(image);
     }
     void setBoardEnabled(bool enabled) override
     {
