@@ -9,7 +9,7 @@
 namespace {
 const char *const Usage =
     "usage: brennolix --import FILE --into NAME --book N|all [--append] [--depth D] [--time-limit S]\n"
-    "                 [--engine PROGRAM] [--themes LIST] [--rating MIN-MAX] [--skip N] [--limit N] [--yes]\n"
+    "                 [--engine PROGRAM] [--engines N] [--themes LIST] [--rating MIN-MAX] [--skip N] [--limit N] [--yes]\n"
     "       brennolix --undo-import NAME\n"
     "       brennolix --help | --version\n"
     "       brennolix [--author]   the training window (--author: with the recorder's buttons)\n"
@@ -22,6 +22,7 @@ const char *const Usage =
     "  --time-limit S      seconds a search may take before the import stops (60 up to depth 18,\n"
     "                      twice that for every three plies more)\n"
     "  --engine PROGRAM    a UCI engine other than Stockfish\n"
+    "  --engines N         engines proving at once (one for each core unless given)\n"
     "  --themes LIST       only puzzles with any of these themes (a puzzle CSV's Themes), comma-separated\n"
     "  --rating MIN-MAX    only puzzles rated within the range (a puzzle CSV's Rating)\n"
     "  --skip N            leave out the file's first N puzzles\n"
@@ -144,6 +145,9 @@ int ImportCommand::run(const QStringList &arguments, QTextStream &out, QTextStre
             if (!ok || !(seconds >= 0.1 && seconds <= 86400))
                 return bad(QStringLiteral("--time-limit needs seconds, from 0.1 to 86400"));
             request.moveTimeMs = int(seconds * 1000);
+        } else if (a == QLatin1String("--engines")) {
+            if (!value(v) || (request.engines = v.toInt(&ok), !ok) || request.engines < 1 || request.engines > 64)
+                return bad(QStringLiteral("--engines needs a number from 1 to 64"));
         } else {
             return bad(QStringLiteral("unknown argument \"%1\"").arg(a));
         }

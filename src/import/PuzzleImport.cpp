@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -154,11 +155,28 @@ std::optional<QString> PuzzleImport::prepare(const Reading &reading)
     return std::nullopt;
 }
 
+int PuzzleImport::engineCount() const
+{
+    const int asked = m_request.engines > 0 ? m_request.engines : QThread::idealThreadCount();
+    return qBound(1, qMin(asked, m_total), 64);
+}
+
 void PuzzleImport::start()
 {
-    m_engine = std::make_unique<UciEngine>(m_request.engine);
-    m_engine->start();
+    const int engines = engineCount();
+    for (int e = 0; e < engines; ++e) {
+        m_engines.push_back(std::make_unique<UciEngine>(m_request.engine));
+        m_engines.back()->start();
+    }
+    m_proofs.resize(size_t(engines));
     proveNext();
+}
+
+void PuzzleImport::stopEngines()
+{
+    // A proof under way is answered with the failure, and nothing follows it.
+    for (auto &engine : m_engines)
+        engine->shutdown();
 }
 
 void PuzzleImport::cancel()
@@ -166,79 +184,120 @@ void PuzzleImport::cancel()
     if (m_done)
         return;
     m_cancelled = true;
-    if (m_engine)
-        m_engine->shutdown(); // the proof under way is answered with the failure, and nothing follows it
+    stopEngines();
+}
+
+int PuzzleImport::wanted() const
+{
+    // A long file need not be proven past what the books can hold, or past the number asked for.
+    const int capacity = m_request.book == 0 ? 5 * PuzzlesPerBook : PuzzlesPerBook;
+    return m_request.limit > 0 && m_request.limit < capacity ? m_request.limit : capacity;
 }
 
 void PuzzleImport::proveNext()
 {
-    if (m_cancelled || isFailed() || m_verdicts.size() + m_notProven >= m_total) {
-        if (m_engine)
-            m_engine->shutdown();
-        if (!m_cancelled && !isFailed())
-            place();
-        m_done = true;
-        Q_EMIT finished();
+    if (m_done)
         return;
+    const bool stopping = m_cancelled || isFailed() || m_enough;
+    for (size_t e = 0; e < m_engines.size() && !stopping && !m_fileEnded; ++e) {
+        if (m_proofs[e])
+            continue;
+        PuzzleInput input;
+        if (!nextChosen(&input)) {
+            m_fileEnded = true;
+            break;
+        }
+        startProof(int(e), input, m_started++);
     }
-    // A long file need not be proven past what the books can hold, or past the number asked for.
-    const int capacity = m_request.book == 0 ? 5 * PuzzlesPerBook : PuzzlesPerBook;
-    const bool limited = m_request.limit > 0 && m_request.limit < capacity;
-    if (acceptedCount() >= (limited ? m_request.limit : capacity)) {
-        m_notProven = m_total - int(m_verdicts.size());
-        m_notProvenReason = limited ? QStringLiteral("%1 accepted, as many as asked for").arg(m_request.limit)
-                                    : QStringLiteral("the books chosen are already full");
-        Q_EMIT progressed(total(), total());
-        return proveNext();
+    for (const auto &proof : m_proofs) {
+        if (proof)
+            return; // the import ends when its last proof has answered
     }
-    PuzzleInput input;
-    if (!nextChosen(&input)) {
+    stopEngines();
+    if (m_fileEnded && !stopping) {
         // The file ended early (changed since it was counted): what was proven is all there is.
         m_total = int(m_verdicts.size());
-        return proveNext();
     }
+    if (!m_cancelled && !isFailed())
+        place();
+    m_done = true;
+    Q_EMIT finished();
+}
+
+void PuzzleImport::startProof(int engine, const PuzzleInput &input, int sequence)
+{
     ProofSettings settings;
     settings.depth = m_request.depth;
     settings.moveTimeMs = m_request.moveTimeMs;
     settings.blackSide = m_entry->blackSide;
-    m_proof = new PuzzleProof(*m_engine, input, settings, this);
-    m_proof->run([this, input](const ProofOutcome &outcome) {
-        if ((m_cancelled && !m_done) || outcome.failed) {
-            // No verdict for this puzzle, and none for those after it: the import stops.
-            if (outcome.failed && !m_cancelled)
-                m_failure =
-                    QStringLiteral("puzzle %1 (%2): %3").arg(input.number).arg(shortLabel(input.label), outcome.reason);
-            m_proof->deleteLater();
-            QTimer::singleShot(0, this, [this] { proveNext(); });
+    auto *proof = new PuzzleProof(*m_engines[size_t(engine)], input, settings, this);
+    m_proofs[size_t(engine)] = proof;
+    proof->run([this, engine, input, sequence](const ProofOutcome &outcome) {
+        takeOutcome(engine, input, sequence, outcome);
+    });
+}
+
+void PuzzleImport::takeOutcome(int engine, const PuzzleInput &input, int sequence, const ProofOutcome &outcome)
+{
+    if (PuzzleProof *proof = m_proofs[size_t(engine)]) {
+        m_proofs[size_t(engine)] = nullptr;
+        proof->deleteLater();
+    }
+    // The next puzzle starts from the event loop, not inside the engine's reply.
+    QTimer::singleShot(0, this, [this] { proveNext(); });
+    if (m_cancelled || isFailed() || m_enough)
+        return; // answered while the import stops: no verdict
+    if (outcome.failed) {
+        // No verdict for this puzzle, and none for those after it: the import stops.
+        m_failure = QStringLiteral("puzzle %1 (%2): %3").arg(input.number).arg(shortLabel(input.label), outcome.reason);
+        stopEngines();
+        return;
+    }
+    PuzzleVerdict verdict;
+    verdict.number = input.number;
+    verdict.label = input.label;
+    verdict.source = input.source.isEmpty() ? input.label : input.source;
+    verdict.link = input.link;
+    verdict.accepted = outcome.accepted;
+    verdict.reason = outcome.reason;
+    ProvenLine line = outcome.line;
+    if (verdict.accepted && m_entry->mates && !line.endsInMate) {
+        verdict.accepted = false;
+        verdict.reason = QStringLiteral("the line does not end in mate");
+    }
+    if (verdict.accepted) {
+        QString why;
+        if (auto stored = storePuzzle(line, m_entry->blackSide, &why))
+            verdict.stored = *stored;
+        else {
+            verdict.accepted = false;
+            verdict.reason = why;
+        }
+    }
+    m_ahead.insert(sequence, verdict);
+    takeInOrder();
+    if (!m_enough)
+        Q_EMIT progressed(int(m_verdicts.size() + m_ahead.size()), total());
+}
+
+void PuzzleImport::takeInOrder()
+{
+    // Verdicts are kept in the file's order, whichever engine finished first, so the
+    // books and the report come out as one engine would have made them.
+    while (!m_enough && !m_ahead.isEmpty() && m_ahead.firstKey() == m_verdicts.size()) {
+        m_verdicts.append(m_ahead.take(m_ahead.firstKey()));
+        if (acceptedCount() >= wanted() && m_verdicts.size() < m_total) {
+            m_enough = true;
+            m_notProven = m_total - int(m_verdicts.size());
+            m_notProvenReason = wanted() < (m_request.book == 0 ? 5 * PuzzlesPerBook : PuzzlesPerBook)
+                                    ? QStringLiteral("%1 accepted, as many as asked for").arg(m_request.limit)
+                                    : QStringLiteral("the books chosen are already full");
+            m_ahead.clear();
+            stopEngines(); // what the others prove now would not be taken
+            Q_EMIT progressed(total(), total());
             return;
         }
-        PuzzleVerdict verdict;
-        verdict.number = input.number;
-        verdict.label = input.label;
-        verdict.source = input.source.isEmpty() ? input.label : input.source;
-        verdict.link = input.link;
-        verdict.accepted = outcome.accepted;
-        verdict.reason = outcome.reason;
-        ProvenLine line = outcome.line;
-        if (verdict.accepted && m_entry->mates && !line.endsInMate) {
-            verdict.accepted = false;
-            verdict.reason = QStringLiteral("the line does not end in mate");
-        }
-        if (verdict.accepted) {
-            QString why;
-            if (auto stored = storePuzzle(line, m_entry->blackSide, &why))
-                verdict.stored = *stored;
-            else {
-                verdict.accepted = false;
-                verdict.reason = why;
-            }
-        }
-        m_verdicts.append(verdict);
-        m_proof->deleteLater();
-        Q_EMIT progressed(int(m_verdicts.size()), total());
-        // The next puzzle starts from the event loop, not inside the engine's reply.
-        QTimer::singleShot(0, this, [this] { proveNext(); });
-    });
+    }
 }
 
 void PuzzleImport::place()

@@ -5,11 +5,13 @@
 #include "RecordWriter.h"
 
 #include <QFile>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct CatalogueEntry;
 
@@ -27,6 +29,7 @@ struct ImportRequest {
     int ratingMin = -1; // a puzzle CSV's Rating within the range; -1: no bound
     int ratingMax = -1;
     int limit = 0; // stop after this many accepted; 0: as many as the books hold
+    int engines = 0; // engines proving at once; 0: one for each core
     QString fileAsGiven; // the name as the user wrote it, for messages; empty: puzzleFile
 };
 
@@ -42,8 +45,9 @@ struct PuzzleVerdict {
     StoredPuzzle stored;
 };
 
-// One import: reads the puzzles, proves them one after another with the engine
-// (never blocking the event loop), places the accepted ones in the chosen books
+// One import: reads the puzzles, proves them with one engine per core, each proof
+// a puzzle of its own (never blocking the event loop), takes the verdicts in the
+// file's order, places the accepted ones in the chosen books
 // and, only when asked, writes them: the records they replace are first added
 // to "<name>.txt.bak", then the collection is rewritten in one atomic step.
 // All or nothing: an engine that fails or runs out of time, or a cancel, stops
@@ -93,6 +97,8 @@ class PuzzleImport : public QObject {
     std::optional<QString> apply(QString *summary = nullptr);
 
     static std::optional<QString> engineMissingMessage();
+    // How many engines prove at once: the request's number, else one for each core.
+    int engineCount() const;
 
   Q_SIGNALS:
     void progressed(int done, int total);
@@ -100,6 +106,11 @@ class PuzzleImport : public QObject {
 
   private:
     void proveNext();
+    void startProof(int engine, const PuzzleInput &input, int sequence);
+    void takeOutcome(int engine, const PuzzleInput &input, int sequence, const ProofOutcome &outcome);
+    void takeInOrder();
+    int wanted() const; // accepted puzzles after which nothing more is proven
+    void stopEngines();
     void place();
     bool isChosen(const PuzzleInput &puzzle) const;
     bool nextChosen(PuzzleInput *puzzle);
@@ -115,8 +126,12 @@ class PuzzleImport : public QObject {
     QString m_notProvenReason;
     QVector<PuzzleVerdict> m_verdicts;
     QVector<ProvenLine> m_proven;
-    std::unique_ptr<UciEngine> m_engine;
-    QPointer<PuzzleProof> m_proof;
+    std::vector<std::unique_ptr<UciEngine>> m_engines;
+    std::vector<QPointer<PuzzleProof>> m_proofs; // the proof each engine runs, if any
+    QMap<int, PuzzleVerdict> m_ahead;            // verdicts that wait for an earlier puzzle's
+    int m_started = 0;                           // proofs started, numbering them in file order
+    bool m_fileEnded = false;
+    bool m_enough = false; // the books (or the limit) are filled: no more verdicts taken
     bool m_cancelled = false;
     bool m_done = false;
     QString m_failure;

@@ -98,7 +98,12 @@ class ImportCommandTest : public QObject {
         // Twenty-four commands take the engine into the second puzzle's proof; then its input ends, and so does it.
         QTest::newRow("dies mid-import") << "n=0\nwhile read -r line; do echo \"$line\"; n=$((n+1)); "
                                             "[ $n -ge 24 ] && exit 0; done | %1"
-                                         << QStringList{"--depth", "8"} << "the engine stopped";
+                                         << QStringList{"--depth", "8", "--engines", "1"} << "the engine stopped";
+        // Two engines at once: the first one started lives, the second dies within its first puzzle.
+        QTest::newRow("one of two dies") << "if mkdir \"$0.first\" 2>/dev/null; then exec %1; fi\n"
+                                            "n=0\nwhile read -r line; do echo \"$line\"; n=$((n+1)); "
+                                            "[ $n -ge 8 ] && exit 0; done | %1"
+                                         << QStringList{"--depth", "8", "--engines", "2"} << "the engine stopped";
         QTest::newRow("a search past the time limit")
             << "exec %1" << QStringList{"--depth", "60", "--time-limit", "0.5"}
             << "timeout: the engine needed more than 0.5 s at 1.Ra8";
@@ -110,6 +115,7 @@ class ImportCommandTest : public QObject {
         QFETCH(QStringList, options);
         QFETCH(QString, says);
         const QString program = engine.isEmpty() ? path("no-such-engine") : standIn("engine.sh", engine);
+        QDir(program + ".first").removeRecursively();
         const QByteArray before = readAll(path("mates1.txt"));
         QString said;
         const int code =
@@ -147,6 +153,40 @@ class ImportCommandTest : public QObject {
                  qPrintable(said));
         for (const QString &part : says)
             QVERIFY2(said.contains(part), qPrintable(said));
+    }
+
+    // Engines side by side take their verdicts in the file's order: the report and the
+    // books are those of one engine, a refusal and the limit included.
+    void enginesAtOnceKeepTheFileOrder()
+    {
+        writePuzzleDatabase();
+        QFile db(path("db.csv"));
+        QVERIFY(db.open(QIODevice::Append));
+        db.write("gh78,k7/8/1K6/8/8/8/8/7R b - - 0 1,a8a7 h1h8,1000,80,90,100,mateIn1,,\n" // a7 is no legal move
+                 "ij90,7k/8/6K1/8/8/8/8/1R6 b - - 0 1,h8g8 b1b8,1000,80,90,100,mateIn1,,\n"
+                 "kl12,7k/8/6K1/8/8/8/8/2R5 b - - 0 1,h8g8 c1c8,1000,80,90,100,mateIn1,,\n");
+        db.close();
+        const QByteArray before = readAll(path("mates1.txt"));
+        QString one, three;
+        QCOMPARE(run({"--import", "db.csv", "--into", "mates1", "--book", "4", "--depth", "8", "--limit", "4",
+                      "--engines", "1", "--yes"},
+                     &one),
+                 0);
+        const QByteArray byOne = readAll(path("mates1.txt"));
+        QVERIFY(writeFile(path("mates1.txt"), before));
+        QFile::remove(path("mates1.txt.bak"));
+        QCOMPARE(run({"--import", "db.csv", "--into", "mates1", "--book", "4", "--depth", "8", "--limit", "4",
+                      "--engines", "3", "--yes"},
+                     &three),
+                 0);
+        // The progress counts proofs as they end, in any order; the report is the file's.
+        const auto report = [](const QString &said) {
+            return said.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^(?!\r)")));
+        };
+        QCOMPARE(report(three), report(one));
+        QVERIFY2(one.contains("4 (gh78): refused") && one.contains("The other 1 puzzles: not proven"),
+                 qPrintable(one));
+        QCOMPARE(readAll(path("mates1.txt")), byOne);
     }
 
     // Each imported puzzle's id and link are kept beside the collection, place by
