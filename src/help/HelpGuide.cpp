@@ -1,5 +1,6 @@
 #include "HelpGuide.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
@@ -19,13 +20,13 @@ HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     static const bool resources = (initAppResources(), true);
     Q_UNUSED(resources);
     setObjectName(QStringLiteral("helpGuide"));
-    setWindowTitle(QStringLiteral("Brennolix Guide"));
+    setWindowTitle(QCoreApplication::translate("HelpGuide", "Brennolix Guide"));
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("guideText"));
     m_text->setOpenExternalLinks(true);
     QFile page(QStringLiteral(":/help/guide.html"));
     m_text->setHtml(page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll())
-                                                   : QStringLiteral("The guide could not be read from the program."));
+                                                   : QCoreApplication::translate("HelpGuide", "The guide could not be read from the program."));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -42,10 +43,10 @@ HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
 void showHelpReminder(QWidget *parent, const QString &userColour, const std::function<void()> &openGuide)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brennolix"),
-                    QStringLiteral("Click on the square where %1 should move.").arg(userColour), QMessageBox::Ok,
+                    QCoreApplication::translate("HelpGuide", "Click on the square where %1 should move.").arg(userColour), QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("helpReminder"));
-    QPushButton *more = box.addButton(QStringLiteral("More..."), QMessageBox::ActionRole);
+    QPushButton *more = box.addButton(QCoreApplication::translate("HelpGuide", "More..."), QMessageBox::ActionRole);
     more->setObjectName(QStringLiteral("helpMore"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

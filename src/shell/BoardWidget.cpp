@@ -223,7 +223,7 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
             return;
         }
         m_typed.clear();
-        say(QStringLiteral("Cleared."));
+        say(tr("Cleared."));
         return;
     default:
         if (typed.isNull()) {
@@ -234,11 +234,11 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
             switch (typed.toLower().unicode()) {
             case 'l':
                 say(m_readings.lastMove && !m_readings.lastMove().isEmpty() ? m_readings.lastMove()
-                                                                              : QStringLiteral("No move yet."));
+                                                                              : tr("No move yet."));
                 return;
             case 'm':
                 say(m_readings.line && !m_readings.line().isEmpty() ? m_readings.line()
-                                                                      : QStringLiteral("No move yet."));
+                                                                      : tr("No move yet."));
                 return;
             case 'w':
                 say(m_description);
