@@ -954,7 +954,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Set to Default Color</source>
-        <translation>Standard&amp;farbe</translation>
+        <translation>&amp;Standardfarbe</translation>
     </message>
     <message>
         <source>Hint Square</source>
@@ -974,7 +974,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>&amp;Fertig</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1086,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Gelöst</translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>new</source>
@@ -1094,7 +1094,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation>Fehler</translation>
+        <translation>Pech</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Sound is on</source>
@@ -1170,7 +1170,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>&amp;Fertig</translation>
     </message>
 </context>
 <context>
@@ -1185,15 +1185,15 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation>Sc&amp;hneller</translation>
+        <translation>&amp;Zügig</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation>&amp;Langsamer</translation>
+        <translation>&amp;Ruhig</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>Stan&amp;dard</translation>
+        <translation>&amp;Normal</translation>
     </message>
 </context>
 <context>

@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Master Mates 1</source>
-        <translation>Mates de maestros 1</translation>
+        <translation>Mates maestros 1</translation>
     </message>
 </context>
 <context>
@@ -879,7 +879,7 @@ No se escribió nada.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Problema</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -1086,15 +1086,15 @@ No se escribió nada.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Hecho</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>new</source>
-        <translation>nuevo</translation>
+        <translation>nvo.</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation>Fallo</translation>
+        <translation>Mal</translation>
     </message>
 </context>
 <context>
@@ -1155,11 +1155,11 @@ No se escribió nada.</translation>
     </message>
     <message>
         <source>Sound is on</source>
-        <translation>Sonido activado</translation>
+        <translation>Con sonido</translation>
     </message>
     <message>
         <source>Sound is off</source>
-        <translation>Sonido desactivado</translation>
+        <translation>Sin sonido</translation>
     </message>
 </context>
 <context>
@@ -1185,15 +1185,15 @@ No se escribió nada.</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation>Más &amp;rápido</translation>
+        <translation>&amp;Rápido</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation>Más &amp;lento</translation>
+        <translation>&amp;Lento</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>&amp;Predeterminada</translation>
+        <translation>&amp;Normal</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@ No se escribió nada.</translation>
     </message>
     <message>
         <source>Puzzles: composers, masters&apos; games, opening theory.</source>
-        <translation>Problemas: compositores, partidas de maestros, teoría de aperturas.</translation>
+        <translation>Problemas: compositores, partidas de maestros, aperturas.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

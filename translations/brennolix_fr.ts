@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Master Mates 1</source>
-        <translation>Mats de maîtres 1</translation>
+        <translation>Mats maîtres 1</translation>
     </message>
 </context>
 <context>
@@ -879,7 +879,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation>Problème</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -1082,15 +1082,15 @@ Rien n&apos;a été écrit.</translation>
     <name>Score</name>
     <message>
         <source>Go</source>
-        <translation>Allez</translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Réussi</translation>
+        <translation>Fait</translation>
     </message>
     <message>
         <source>new</source>
-        <translation>nouveau</translation>
+        <translation>neuf</translation>
     </message>
     <message>
         <source>Miss</source>
@@ -1185,15 +1185,15 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation>Plus &amp;vite</translation>
+        <translation>&amp;Vite</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation>Plus &amp;lent</translation>
+        <translation>&amp;Lent</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>Par &amp;défaut</translation>
+        <translation>&amp;Défaut</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Puzzles: composers, masters&apos; games, opening theory.</source>
-        <translation>Problèmes : compositeurs, parties de maîtres, théorie des ouvertures.</translation>
+        <translation>Problèmes : compositeurs, parties de maîtres, ouvertures.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

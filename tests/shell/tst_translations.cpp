@@ -175,7 +175,7 @@ class TestTranslations : public QObject {
         QTest::newRow("es") << QByteArray("es")
                             << QStringList{"&Archivo", "&Imprimir", "&Velocidad", "&Opciones", "&Sonido", "&Reiniciar",
                                            "A&yuda", "&Comentarios", "Acerca &de"}
-                            << "<- Haga clic en «Solución» para ver la respuesta.\r" << "Sonido desactivado";
+                            << "<- Haga clic en «Solución» para ver la respuesta.\r" << "Sin sonido";
         QTest::newRow("en") << QByteArray("en")
                             << QStringList{"&File", "&Print", "&Speed", "&Options", "S&ound", "&Reset", "&Help",
                                            "F&eedBack", "&About"}
