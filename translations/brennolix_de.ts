@@ -1018,6 +1018,10 @@ Es wurde nichts geschrieben.</translation>
         <source>%1 to move</source>
         <translation>%1 am Zug</translation>
     </message>
+    <message>
+        <source>the picture could not be turned into a bitmap</source>
+        <translation>das Bild konnte nicht in eine Bitmap umgewandelt werden</translation>
+    </message>
 </context>
 <context>
     <name>ProgressGrid</name>

@@ -1018,6 +1018,10 @@ No se escribió nada.</translation>
         <source>%1 to move</source>
         <translation>Juegan las %1</translation>
     </message>
+    <message>
+        <source>the picture could not be turned into a bitmap</source>
+        <translation>no se pudo convertir la imagen en mapa de bits</translation>
+    </message>
 </context>
 <context>
     <name>ProgressGrid</name>

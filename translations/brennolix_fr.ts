@@ -1018,6 +1018,10 @@ Rien n&apos;a été écrit.</translation>
         <source>%1 to move</source>
         <translation>Trait aux %1</translation>
     </message>
+    <message>
+        <source>the picture could not be turned into a bitmap</source>
+        <translation>l&apos;image n&apos;a pas pu être convertie en bitmap</translation>
+    </message>
 </context>
 <context>
     <name>ProgressGrid</name>
