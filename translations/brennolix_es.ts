@@ -484,6 +484,11 @@
         <source>More...</source>
         <translation>Más...</translation>
     </message>
+    <message>
+        <source>:/help/guide.html</source>
+        <comment>the guide&apos;s page in this language</comment>
+        <translation>:/help/guide_es.html</translation>
+    </message>
 </context>
 <context>
     <name>HistoryStore</name>

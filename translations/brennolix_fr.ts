@@ -484,6 +484,11 @@
         <source>More...</source>
         <translation>Plus...</translation>
     </message>
+    <message>
+        <source>:/help/guide.html</source>
+        <comment>the guide&apos;s page in this language</comment>
+        <translation>:/help/guide_fr.html</translation>
+    </message>
 </context>
 <context>
     <name>HistoryStore</name>

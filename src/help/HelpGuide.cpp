@@ -24,7 +24,10 @@ HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("guideText"));
     m_text->setOpenExternalLinks(true);
-    QFile page(QStringLiteral(":/help/guide.html"));
+    // The catalogue names the guide's page in its language; the English one stands in for a missing page.
+    QFile page(QCoreApplication::translate("HelpGuide", ":/help/guide.html", "the guide's page in this language"));
+    if (!page.exists())
+        page.setFileName(QStringLiteral(":/help/guide.html"));
     m_text->setHtml(page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll())
                                                    : QCoreApplication::translate("HelpGuide", "The guide could not be read from the program."));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -2,6 +2,7 @@
 #include "Translations.h"
 #include "WindowSession.h"
 #include "core/Drill.h"
+#include "help/HelpGuide.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -164,31 +166,37 @@ class TestTranslations : public QObject {
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QString>("talkEnd");
         QTest::addColumn<QString>("soundOff");
+        QTest::addColumn<QString>("guideHeading");
         QTest::newRow("de") << QByteArray("de")
                             << QStringList{"&Datei", "Dru&cken", "Tem&po", "&Optionen", "&Ton", "&Zurücksetzen",
                                            "&Hilfe", "&Rückmeldung", "Ü&ber"}
-                            << "<- Klicken Sie auf „Lösung“, um die Antwort zu sehen.\r" << "Ton ist aus";
+                            << "<- Klicken Sie auf „Lösung“, um die Antwort zu sehen.\r" << "Ton ist aus"
+                            << "So wird gespielt";
         QTest::newRow("fr") << QByteArray("fr")
                             << QStringList{"&Fichier", "&Imprimer", "&Vitesse", "&Options", "&Son", "&Réinitialiser",
                                            "&Aide", "&Commentaires", "À &propos"}
-                            << "<- Cliquez sur « Solution » pour voir la réponse.\r" << "Son coupé";
+                            << "<- Cliquez sur « Solution » pour voir la réponse.\r" << "Son coupé"
+                            << "Comment jouer";
         QTest::newRow("es") << QByteArray("es")
                             << QStringList{"&Archivo", "&Imprimir", "&Velocidad", "&Opciones", "&Sonido", "&Reiniciar",
                                            "A&yuda", "&Comentarios", "Acerca &de"}
-                            << "<- Haga clic en «Solución» para ver la respuesta.\r" << "Sin sonido";
+                            << "<- Haga clic en «Solución» para ver la respuesta.\r" << "Sin sonido"
+                            << "Cómo se juega";
         QTest::newRow("en") << QByteArray("en")
                             << QStringList{"&File", "&Print", "&Speed", "&Options", "S&ound", "&Reset", "&Help",
                                            "F&eedBack", "&About"}
-                            << "<- Click on the Show me button to see the answer.\r" << "Sound is off";
+                            << "<- Click on the Show me button to see the answer.\r" << "Sound is off"
+                            << "How to play";
     }
-    // The program's start as main() makes it, under LANGUAGE; the stored sound state stays
-    // the English key older files hold, whatever the button says.
+    // The program's start as main() makes it, under LANGUAGE: menus, the talk panel and the guide
+    // in that language; the stored sound state stays the English key older files hold.
     void windowFollowsLANGUAGE()
     {
         QFETCH(QByteArray, language);
         QFETCH(QStringList, menus);
         QFETCH(QString, talkEnd);
         QFETCH(QString, soundOff);
+        QFETCH(QString, guideHeading);
         if (!inChild()) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
@@ -225,6 +233,9 @@ class TestTranslations : public QObject {
         QSettings again(s.filePath("Brennolix.ini"), QSettings::IniFormat);
         QCOMPARE(again.value("Startup/sound").toString(), QString("Sound is on"));
         toggle->window()->close();
+
+        HelpGuide guide;
+        QVERIFY(guide.findChild<QTextBrowser *>("guideText")->toPlainText().startsWith(guideHeading));
     }
 };
 
