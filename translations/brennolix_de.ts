@@ -377,7 +377,8 @@
     </message>
     <message>
         <source>Re-setting all moves. Please wait...</source>
-        <translation>Alle Züge werden zurückgesetzt. Bitte warten...</translation>
+        <translation>Alle Züge werden zurückgesetzt.
+Bitte warten...</translation>
     </message>
     <message>
         <source>Nothing is due for review. The next puzzle is due %1.</source>

@@ -337,7 +337,8 @@
     <name>Drill</name>
     <message>
         <source>Setting piece move speed...</source>
-        <translation>Ajustando la velocidad de las piezas...</translation>
+        <translation>Ajustando la velocidad
+de las piezas...</translation>
     </message>
     <message>
         <source>No move is due: press the board to go on.</source>
@@ -377,7 +378,8 @@
     </message>
     <message>
         <source>Re-setting all moves. Please wait...</source>
-        <translation>Reiniciando todas las jugadas. Espere, por favor...</translation>
+        <translation>Reiniciando todas las jugadas.
+Espere, por favor...</translation>
     </message>
     <message>
         <source>Nothing is due for review. The next puzzle is due %1.</source>

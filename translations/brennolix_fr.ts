@@ -377,7 +377,8 @@
     </message>
     <message>
         <source>Re-setting all moves. Please wait...</source>
-        <translation>Réinitialisation de tous les coups. Veuillez patienter...</translation>
+        <translation>Réinitialisation des coups.
+Veuillez patienter...</translation>
     </message>
     <message>
         <source>Nothing is due for review. The next puzzle is due %1.</source>
