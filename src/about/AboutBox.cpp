@@ -55,15 +55,20 @@ AboutBox::AboutBox(QWidget *parent)
     big.setBold(true);
     title->setFont(big);
     QLabel *version = label(this, "lblVersion", QString(), 1290, 780, 4095, 225);
-    label(this, "Label1", QCoreApplication::translate("AboutBox", "Drills chess puzzles: mates, endings, combinations, tactics and openings."),
+    label(this, "Label1",
+          QCoreApplication::translate("AboutBox",
+                                      "Drills chess puzzles: mates, endings, combinations, tactics and openings."),
           1260, 1140, 4815, 480);
-    QLabel *description = label(this, "lblDescription", QCoreApplication::translate("AboutBox", "Chess Training System"), 1260, 1680, 4095, 255);
+    QLabel *description =
+        label(this, "lblDescription", QCoreApplication::translate("AboutBox", "Chess Training System"), 1260, 1680,
+              4095, 255);
     QFont bold = font();
     bold.setBold(true);
     description->setFont(bold);
     label(this, "lblDisclaimer",
-          QCoreApplication::translate("AboutBox", "Brennolix is free software under the GNU General Public License, version 3 or later. "
-                         "It comes with no warranty."),
+          QCoreApplication::translate(
+              "AboutBox", "Brennolix is free software under the GNU General Public License, version 3 or later. "
+                          "It comes with no warranty."),
           495, 2625, 3870, 825);
 
     auto *ok = new QPushButton(QCoreApplication::translate("AboutBox", "OK"), this);

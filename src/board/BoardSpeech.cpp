@@ -30,13 +30,12 @@ constexpr struct {
     char letter;
     const char *white;
     const char *black;
-} Kinds[] = {
-    {'c', QT_TRANSLATE_NOOP("BoardSpeech", "white king"), QT_TRANSLATE_NOOP("BoardSpeech", "black king")},
-    {'q', QT_TRANSLATE_NOOP("BoardSpeech", "white queen"), QT_TRANSLATE_NOOP("BoardSpeech", "black queen")},
-    {'r', QT_TRANSLATE_NOOP("BoardSpeech", "white rook"), QT_TRANSLATE_NOOP("BoardSpeech", "black rook")},
-    {'b', QT_TRANSLATE_NOOP("BoardSpeech", "white bishop"), QT_TRANSLATE_NOOP("BoardSpeech", "black bishop")},
-    {'k', QT_TRANSLATE_NOOP("BoardSpeech", "white knight"), QT_TRANSLATE_NOOP("BoardSpeech", "black knight")},
-    {'p', QT_TRANSLATE_NOOP("BoardSpeech", "white pawn"), QT_TRANSLATE_NOOP("BoardSpeech", "black pawn")}};
+} Kinds[] = {{'c', QT_TRANSLATE_NOOP("BoardSpeech", "white king"), QT_TRANSLATE_NOOP("BoardSpeech", "black king")},
+             {'q', QT_TRANSLATE_NOOP("BoardSpeech", "white queen"), QT_TRANSLATE_NOOP("BoardSpeech", "black queen")},
+             {'r', QT_TRANSLATE_NOOP("BoardSpeech", "white rook"), QT_TRANSLATE_NOOP("BoardSpeech", "black rook")},
+             {'b', QT_TRANSLATE_NOOP("BoardSpeech", "white bishop"), QT_TRANSLATE_NOOP("BoardSpeech", "black bishop")},
+             {'k', QT_TRANSLATE_NOOP("BoardSpeech", "white knight"), QT_TRANSLATE_NOOP("BoardSpeech", "black knight")},
+             {'p', QT_TRANSLATE_NOOP("BoardSpeech", "white pawn"), QT_TRANSLATE_NOOP("BoardSpeech", "black pawn")}};
 
 const char *kindName(QChar code, bool black)
 {
@@ -88,7 +87,8 @@ QString squareText(const BoardGrid &grid, ScreenSquare square, bool blackSide)
     if (name.isEmpty())
         return {};
     const QString piece = pieceName(grid.at(gridFile(square), gridRank(square)), blackSide);
-    return name + QStringLiteral(", ") + (piece.isEmpty() ? QCoreApplication::translate("BoardSpeech", "empty") : piece);
+    return name + QStringLiteral(", ") +
+           (piece.isEmpty() ? QCoreApplication::translate("BoardSpeech", "empty") : piece);
 }
 
 namespace {
@@ -120,7 +120,8 @@ QStringList piecesWhere(const BoardGrid &grid, bool blackSide, const std::functi
 QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove)
 {
     const QStringList pieces = piecesWhere(grid, blackSide, [](char, int, int) { return true; });
-    QString text = blackToMove ? QCoreApplication::translate("BoardSpeech", "Black to move.") : QCoreApplication::translate("BoardSpeech", "White to move.");
+    QString text = blackToMove ? QCoreApplication::translate("BoardSpeech", "Black to move.")
+                               : QCoreApplication::translate("BoardSpeech", "White to move.");
     if (!pieces.isEmpty())
         text += QLatin1Char(' ') + pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
     return text;
@@ -129,9 +130,12 @@ QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove)
 QString piecesOfKind(const BoardGrid &grid, bool blackSide, QChar sanLetter)
 {
     const QHash<QChar, QPair<char, QString>> kinds = {
-        {QLatin1Char('K'), {'c', QCoreApplication::translate("BoardSpeech", "kings")}},   {QLatin1Char('Q'), {'q', QCoreApplication::translate("BoardSpeech", "queens")}},
-        {QLatin1Char('R'), {'r', QCoreApplication::translate("BoardSpeech", "rooks")}},   {QLatin1Char('B'), {'b', QCoreApplication::translate("BoardSpeech", "bishops")}},
-        {QLatin1Char('N'), {'k', QCoreApplication::translate("BoardSpeech", "knights")}}, {QLatin1Char('P'), {'p', QCoreApplication::translate("BoardSpeech", "pawns")}}};
+        {QLatin1Char('K'), {'c', QCoreApplication::translate("BoardSpeech", "kings")}},
+        {QLatin1Char('Q'), {'q', QCoreApplication::translate("BoardSpeech", "queens")}},
+        {QLatin1Char('R'), {'r', QCoreApplication::translate("BoardSpeech", "rooks")}},
+        {QLatin1Char('B'), {'b', QCoreApplication::translate("BoardSpeech", "bishops")}},
+        {QLatin1Char('N'), {'k', QCoreApplication::translate("BoardSpeech", "knights")}},
+        {QLatin1Char('P'), {'p', QCoreApplication::translate("BoardSpeech", "pawns")}}};
     const auto kind = kinds.value(sanLetter.toUpper(), {0, QString()});
     if (!kind.first)
         return {};
@@ -152,7 +156,9 @@ QString alongLine(const BoardGrid &grid, bool blackSide, QChar fileOrRank)
     const QStringList pieces = piecesWhere(grid, blackSide, [&](char, int file, int rank) {
         return (isFile ? file : rank) == wanted;
     });
-    const QString name = (isFile ? QCoreApplication::translate("BoardSpeech", "File %1") : QCoreApplication::translate("BoardSpeech", "Rank %1")).arg(fileOrRank);
+    const QString name = (isFile ? QCoreApplication::translate("BoardSpeech", "File %1")
+                                 : QCoreApplication::translate("BoardSpeech", "Rank %1"))
+                             .arg(fileOrRank);
     if (pieces.isEmpty())
         return QCoreApplication::translate("BoardSpeech", "%1 is empty.").arg(name);
     return QCoreApplication::translate("BoardSpeech", "%1: %2.").arg(name, pieces.join(QStringLiteral(", ")));

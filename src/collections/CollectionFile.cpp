@@ -243,12 +243,14 @@ std::optional<QString> CollectionIo::read(const QString &path, CollectionData &o
         return error;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("CollectionFile", "Cannot open the collection \"%1\": %2").arg(path, file.errorString());
+        return QCoreApplication::translate("CollectionFile", "Cannot open the collection \"%1\": %2")
+            .arg(path, file.errorString());
     // Taken before the bytes: a change while they are read shows as a different stamp.
     const FileStamp stamp = FileStamp::ofDescriptor(file.handle());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QCoreApplication::translate("CollectionFile", "Cannot read the collection \"%1\": %2").arg(path, file.errorString());
+        return QCoreApplication::translate("CollectionFile", "Cannot read the collection \"%1\": %2")
+            .arg(path, file.errorString());
     file.close();
     out = CollectionData::parse(std::move(bytes));
     out.origin = stamp.file; // the file the bytes came from, as open
@@ -277,7 +279,8 @@ std::optional<QString> writeLocked(const QString &path, CollectionData &data)
     if (mode >= 0 && (mode & S_IWUSR) == 0)
         return failed(QCoreApplication::translate("CollectionFile", "the file is read-only."));
     if (data.origin.known && !(FileIdentity::of(path) == data.origin))
-        return failed(QCoreApplication::translate("CollectionFile", "it is no longer the file that was read (moved, replaced or deleted)."));
+        return failed(QCoreApplication::translate(
+            "CollectionFile", "it is no longer the file that was read (moved, replaced or deleted)."));
     if (auto error = SafeFile::replace(path, data.serialize(), mode))
         return failed(*error);
     data.origin = FileIdentity::of(path);
@@ -294,7 +297,8 @@ std::optional<QString> CollectionIo::write(const QString &path, CollectionData &
 {
     const SafeFile::FolderLock lock(folderOf(path));
     if (lock.error())
-        return QCoreApplication::translate("CollectionFile", "Cannot save the collection \"%1\": %2").arg(path, *lock.error());
+        return QCoreApplication::translate("CollectionFile", "Cannot save the collection \"%1\": %2")
+            .arg(path, *lock.error());
     return writeLocked(path, data);
 }
 
@@ -302,7 +306,8 @@ std::optional<QString> CollectionIo::update(const QString &path, const Merge &me
 {
     const SafeFile::FolderLock lock(folderOf(path));
     if (lock.error())
-        return QCoreApplication::translate("CollectionFile", "Cannot save the collection \"%1\": %2").arg(path, *lock.error());
+        return QCoreApplication::translate("CollectionFile", "Cannot save the collection \"%1\": %2")
+            .arg(path, *lock.error());
     CollectionData current;
     if (auto error = read(path, current))
         return error;
@@ -320,7 +325,8 @@ std::optional<QString> CollectionIo::update(const QString &path, const Merge &me
 std::optional<QString> CollectionIo::append(const QString &path, const QByteArray &line)
 {
     const auto failed = [&path](const QString &reason) {
-        return QCoreApplication::translate("CollectionFile", "Cannot add to the collection \"%1\": %2").arg(path, reason);
+        return QCoreApplication::translate("CollectionFile", "Cannot add to the collection \"%1\": %2")
+            .arg(path, reason);
     };
     if (auto error = notAPlainFile(path, QT_TRANSLATE_NOOP("CollectionFile", "add to")))
         return error;

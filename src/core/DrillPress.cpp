@@ -61,7 +61,8 @@ void Drill::typedMove(const QString &text)
     QString why;
     const auto move = here.parseMove(text, &why);
     if (!move) {
-        refuse(QCoreApplication::translate("Drill", "%1. Type a move such as Nf3, or a square such as e4.").arg(Talk::capitalised(why)));
+        refuse(QCoreApplication::translate("Drill", "%1. Type a move such as Nf3, or a square such as e4.")
+                   .arg(Talk::capitalised(why)));
         return;
     }
     // Judged as the press it stands for: the expected move's own square when it is that move,

@@ -49,9 +49,11 @@ bool Drill::startReview()
     const QDateTime now = history.clock();
     if (history.schedule().dueCount(now) == 0) {
         const auto next = history.schedule().nextDue(now);
-        ui.message(next ? QCoreApplication::translate("Drill", "Nothing is due for review. The next puzzle is due %1.").arg(whenText(*next))
-                        : QCoreApplication::translate("Drill", "Nothing is due for review. A puzzle comes up for review once you "
-                                         "have attempted it."));
+        ui.message(next ? QCoreApplication::translate("Drill", "Nothing is due for review. The next puzzle is due %1.")
+                              .arg(whenText(*next))
+                        : QCoreApplication::translate(
+                              "Drill", "Nothing is due for review. A puzzle comes up for review once you "
+                                       "have attempted it."));
         return false;
     }
     m_reviewing = openNextDue(std::nullopt);
@@ -91,7 +93,8 @@ void Drill::continueReview()
     // Nothing more is due: the drill goes on in the collection on the board.
     m_reviewing = false;
     const auto after = history.schedule().nextDue(history.clock());
-    ui.message(after ? QCoreApplication::translate("Drill", "Review done. The next puzzle is due %1.").arg(whenText(*after))
-                     : QCoreApplication::translate("Drill", "Review done."));
+    ui.message(
+        after ? QCoreApplication::translate("Drill", "Review done. The next puzzle is due %1.").arg(whenText(*after))
+              : QCoreApplication::translate("Drill", "Review done."));
     ContinueAfterLine();
 }

@@ -58,12 +58,14 @@ void Talk::SetTalkDisplay()
 
 QString Talk::userSide() const
 {
-    return m_position.BlackMode == 1 ? QCoreApplication::translate("Talk", "black") : QCoreApplication::translate("Talk", "white");
+    return m_position.BlackMode == 1 ? QCoreApplication::translate("Talk", "black")
+                                     : QCoreApplication::translate("Talk", "white");
 }
 
 QString Talk::opponentSide() const
 {
-    return m_position.BlackMode == 1 ? QCoreApplication::translate("Talk", "white") : QCoreApplication::translate("Talk", "black");
+    return m_position.BlackMode == 1 ? QCoreApplication::translate("Talk", "white")
+                                     : QCoreApplication::translate("Talk", "black");
 }
 
 QString Talk::capitalised(const QString &word)
@@ -93,7 +95,8 @@ void Talk::announce()
 {
     if (m_newPuzzle) {
         const bool blackSide = m_position.BlackMode == 1;
-        m_spoken.prepend(QCoreApplication::translate("Talk", "Book %1, puzzle %2.").arg(m_newPuzzle->book).arg(m_newPuzzle->puzzle));
+        m_spoken.prepend(
+            QCoreApplication::translate("Talk", "Book %1, puzzle %2.").arg(m_newPuzzle->book).arg(m_newPuzzle->puzzle));
         // The user is to move once the puzzle rests: Black in the collections played from Black's side.
         m_spoken << BoardSpeech::describe(m_position.Board, blackSide, blackSide);
         m_newPuzzle.reset();
@@ -120,8 +123,10 @@ void Talk::pressJudged(const PressJudged &e)
         Say(QCoreApplication::translate("Talk", "Good!"));
         if (!e.expected)
             return;
-        m_userMove = e.byProgram ? QCoreApplication::translate("Talk", "%1 plays %2.").arg(colourOf(e.expected->piece), e.expected->san)
-                                 : QCoreApplication::translate("Talk", "Right: %1").arg(e.expected->san);
+        m_userMove =
+            e.byProgram
+                ? QCoreApplication::translate("Talk", "%1 plays %2.").arg(colourOf(e.expected->piece), e.expected->san)
+                : QCoreApplication::translate("Talk", "Right: %1").arg(e.expected->san);
         Chat(m_userMove);
         // After a miss the move was named already.
         if (!(e.byProgram && !m_spoken.isEmpty()))
@@ -148,9 +153,10 @@ void Talk::movePlayed(const MovePlayed &e)
         return;
     Say(QCoreApplication::translate("Talk", "Ready."));
     // The opponent's move before any of the user's is the line's first: White's, from Black's side.
-    const QString reply = m_userMove.isEmpty() && m_newPuzzle
-                              ? QCoreApplication::translate("Talk", "%1 plays %2.").arg(colourOf(e.move.piece), e.move.san)
-                              : QCoreApplication::translate("Talk", "%1 replies %2.").arg(colourOf(e.move.piece), e.move.san);
+    const QString reply =
+        m_userMove.isEmpty() && m_newPuzzle
+            ? QCoreApplication::translate("Talk", "%1 plays %2.").arg(colourOf(e.move.piece), e.move.san)
+            : QCoreApplication::translate("Talk", "%1 replies %2.").arg(colourOf(e.move.piece), e.move.san);
     if (!m_userMove.isEmpty())
         Chat(m_userMove);
     Chat(reply);

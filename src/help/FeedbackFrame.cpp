@@ -45,9 +45,11 @@ QString reportAddress()
 QString whereToReport(const QString &address)
 {
     if (address.isEmpty())
-        return QCoreApplication::translate("FeedbackFrame", "Report a problem or suggest a puzzle on the issue tracker of the page you got "
-                              "Brennolix from (the README, \"Reporting a problem\").");
-    return QCoreApplication::translate("FeedbackFrame", "Report a problem or suggest a puzzle at <a href=\"%1\">%1</a>.")
+        return QCoreApplication::translate(
+            "FeedbackFrame", "Report a problem or suggest a puzzle on the issue tracker of the page you got "
+                             "Brennolix from (the README, \"Reporting a problem\").");
+    return QCoreApplication::translate("FeedbackFrame",
+                                       "Report a problem or suggest a puzzle at <a href=\"%1\">%1</a>.")
         .arg(address.toHtmlEscaped());
 }
 

@@ -28,8 +28,9 @@ HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     QFile page(QCoreApplication::translate("HelpGuide", ":/help/guide.html", "the guide's page in this language"));
     if (!page.exists())
         page.setFileName(QStringLiteral(":/help/guide.html"));
-    m_text->setHtml(page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll())
-                                                   : QCoreApplication::translate("HelpGuide", "The guide could not be read from the program."));
+    m_text->setHtml(page.open(QIODevice::ReadOnly)
+                        ? QString::fromUtf8(page.readAll())
+                        : QCoreApplication::translate("HelpGuide", "The guide could not be read from the program."));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -45,9 +46,10 @@ HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void showHelpReminder(QWidget *parent, const QString &userColour, const std::function<void()> &openGuide)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brennolix"),
-                    QCoreApplication::translate("HelpGuide", "Click on the square where %1 should move.").arg(userColour), QMessageBox::Ok,
-                    parent);
+    QMessageBox box(
+        QMessageBox::NoIcon, QStringLiteral("Brennolix"),
+        QCoreApplication::translate("HelpGuide", "Click on the square where %1 should move.").arg(userColour),
+        QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("helpReminder"));
     QPushButton *more = box.addButton(QCoreApplication::translate("HelpGuide", "More..."), QMessageBox::ActionRole);
     more->setObjectName(QStringLiteral("helpMore"));

@@ -79,7 +79,8 @@ bool HistoryStore::openFile()
     db.setDatabaseName(m_path);
     if (db.open())
         return true;
-    m_problem = QCoreApplication::translate("HistoryStore", "The training history %1 cannot be opened: %2. Attempts are not kept this time.")
+    m_problem = QCoreApplication::translate(
+                    "HistoryStore", "The training history %1 cannot be opened: %2. Attempts are not kept this time.")
                     .arg(QDir::toNativeSeparators(m_path), db.lastError().text());
     return false;
 }
@@ -90,8 +91,9 @@ bool HistoryStore::open()
         return m_usable;
     m_tried = true;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_problem = QCoreApplication::translate("HistoryStore", "The training history cannot be kept: the SQLite driver of Qt "
-                                   "(Debian's libqt6sql6-sqlite) is not installed.");
+        m_problem =
+            QCoreApplication::translate("HistoryStore", "The training history cannot be kept: the SQLite driver of Qt "
+                                                        "(Debian's libqt6sql6-sqlite) is not installed.");
         return false;
     }
     if (!openFile())
@@ -128,7 +130,8 @@ bool HistoryStore::schemaUsable(QString &why)
     // or whose start is damaged, fails here. (A full check of every page would
     // take a fifth of a second over 100,000 attempts at every start.)
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-        why = QCoreApplication::translate("HistoryStore", "it is damaged or not a database: %1").arg(q.lastError().databaseText());
+        why = QCoreApplication::translate("HistoryStore", "it is damaged or not a database: %1")
+                  .arg(q.lastError().databaseText());
         return false;
     }
     const int objects = q.value(0).toInt();
@@ -143,9 +146,11 @@ bool HistoryStore::schemaUsable(QString &why)
     q.exec(QStringLiteral("PRAGMA user_version"));
     const int version = q.next() ? q.value(0).toInt() : 0;
     if (version > SchemaVersion) {
-        m_problem = QCoreApplication::translate("HistoryStore", "The training history %1 was written by a newer Brennolix. It is left as it is, "
-                                   "and attempts are not kept until that version runs again.")
-                        .arg(QDir::toNativeSeparators(m_path));
+        m_problem =
+            QCoreApplication::translate(
+                "HistoryStore", "The training history %1 was written by a newer Brennolix. It is left as it is, "
+                                "and attempts are not kept until that version runs again.")
+                .arg(QDir::toNativeSeparators(m_path));
         return false;
     }
     return true;
@@ -164,10 +169,13 @@ void HistoryStore::setAside(const QString &why)
     QFile::remove(m_path + QStringLiteral("-shm"));
     if (!moved)
         QFile::remove(m_path);
-    m_problem = QCoreApplication::translate("HistoryStore", "The training history %1 could not be used (%2). %3 A new history was started.")
-                    .arg(QDir::toNativeSeparators(m_path), why,
-                         moved ? QCoreApplication::translate("HistoryStore", "It was kept as %1.").arg(QDir::toNativeSeparators(target))
-                               : QCoreApplication::translate("HistoryStore", "It could not be kept aside and was removed."));
+    m_problem =
+        QCoreApplication::translate("HistoryStore",
+                                    "The training history %1 could not be used (%2). %3 A new history was started.")
+            .arg(QDir::toNativeSeparators(m_path), why,
+                 moved ? QCoreApplication::translate("HistoryStore", "It was kept as %1.")
+                             .arg(QDir::toNativeSeparators(target))
+                       : QCoreApplication::translate("HistoryStore", "It could not be kept aside and was removed."));
 }
 
 bool HistoryStore::migrate(int from)
@@ -195,7 +203,8 @@ void HistoryStore::fail(const QString &what)
     m_writeFailed = true;
     const QString error = QSqlDatabase::database(m_connection, false).lastError().text();
     m_problem = QCoreApplication::translate("HistoryStore", "The training history %1 %2: %3")
-                    .arg(QDir::toNativeSeparators(m_path), what, error.isEmpty() ? QCoreApplication::translate("HistoryStore", "unknown error") : error);
+                    .arg(QDir::toNativeSeparators(m_path), what,
+                         error.isEmpty() ? QCoreApplication::translate("HistoryStore", "unknown error") : error);
 }
 
 bool HistoryStore::record(const Attempt &a)

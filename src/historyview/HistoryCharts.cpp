@@ -43,7 +43,8 @@ QValueAxis *countAxis(double highest, const QString &title)
 
 QChart *HistoryCharts::days(const HistorySummary &summary)
 {
-    QChart *chart = newChart(QCoreApplication::translate("HistoryWindow", "The last %1 weeks").arg(HistorySummary::Weeks));
+    QChart *chart =
+        newChart(QCoreApplication::translate("HistoryWindow", "The last %1 weeks").arg(HistorySummary::Weeks));
     auto *puzzles = new QLineSeries;
     puzzles->setName(QCoreApplication::translate("HistoryWindow", "Puzzles per day"));
     auto *accuracy = new QLineSeries;
@@ -83,7 +84,9 @@ QChart *HistoryCharts::days(const HistorySummary &summary)
 
 QChart *HistoryCharts::cycles(const HistorySummary::Collection &collection)
 {
-    QChart *chart = newChart(QCoreApplication::translate("HistoryWindow", "Cycles through %1 (%2 puzzles)").arg(collection.name).arg(collection.size));
+    QChart *chart = newChart(QCoreApplication::translate("HistoryWindow", "Cycles through %1 (%2 puzzles)")
+                                 .arg(collection.name)
+                                 .arg(collection.size));
     auto *minutes = new QBarSet(QCoreApplication::translate("HistoryWindow", "Minutes"));
     auto *accuracy = new QLineSeries;
     accuracy->setName(QCoreApplication::translate("HistoryWindow", "Accuracy"));
@@ -94,10 +97,12 @@ QChart *HistoryCharts::cycles(const HistorySummary::Collection &collection)
         const Cycle &c = collection.cycles[i];
         const bool last = i + 1 == collection.cycles.size();
         labels << (c.complete ? QString::number(i + 1)
-                              : QCoreApplication::translate("HistoryWindow", "%1 (%2)").arg(i + 1).arg(last ? QCoreApplication::translate("HistoryWindow", "%1/%2 so far")
-                                                                                    .arg(c.puzzles)
-                                                                                    .arg(collection.size)
-                                                                              : QCoreApplication::translate("HistoryWindow", "reset")));
+                              : QCoreApplication::translate("HistoryWindow", "%1 (%2)")
+                                    .arg(i + 1)
+                                    .arg(last ? QCoreApplication::translate("HistoryWindow", "%1/%2 so far")
+                                                    .arg(c.puzzles)
+                                                    .arg(collection.size)
+                                              : QCoreApplication::translate("HistoryWindow", "reset")));
         minutes->append(c.seconds / 60.0);
         most = std::max(most, c.seconds / 60.0);
         accuracy->append(double(i), c.accuracy());

@@ -130,10 +130,12 @@ std::optional<QString> Settings::setAsideUnreadable(const QString &path)
     for (int n = 2; QFile::exists(kept); ++n)
         kept = path + QStringLiteral(".bad.%1").arg(n);
     if (!file.rename(kept))
-        return QCoreApplication::translate("Settings", "The settings file \"%1\" cannot be read (%2) and cannot be set aside (%3): "
-                              "the program starts from its default settings, and saving one will replace it.")
+        return QCoreApplication::translate(
+                   "Settings", "The settings file \"%1\" cannot be read (%2) and cannot be set aside (%3): "
+                               "the program starts from its default settings, and saving one will replace it.")
             .arg(path, *why, file.errorString());
-    return QCoreApplication::translate("Settings", "The settings file \"%1\" cannot be read (%2). It is kept as \"%3\", and the "
-                          "program starts from its default settings.")
+    return QCoreApplication::translate("Settings",
+                                       "The settings file \"%1\" cannot be read (%2). It is kept as \"%3\", and the "
+                                       "program starts from its default settings.")
         .arg(path, *why, kept);
 }

@@ -30,7 +30,8 @@ void Assist::cmdShowMeClick()
 {
     auto &s = m.puzzle;
     if (s.LineEnded == -1) {
-        m.ui.message(QCoreApplication::translate("Assist", "It is checkmate. Click anywhere on the board for the next test"));
+        m.ui.message(
+            QCoreApplication::translate("Assist", "It is checkmate. Click anywhere on the board for the next test"));
         m.talk.Say(QCoreApplication::translate("Talk", "Click anywhere on the board for the next test."));
         return;
     }

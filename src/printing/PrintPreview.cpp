@@ -78,8 +78,9 @@ void PrintPreview::refresh()
     const auto error = BitmapFile::save(m_picture, QLatin1String(BitmapName));
     if (error && !m_saveReported) {
         m_saveReported = true; // once: the message box itself brings the next activation
-        report(QCoreApplication::translate("PrintPreview", "The print picture could not be saved as \"%1\" in %2: %3. The picture shown "
-                              "here will be printed instead.")
+        report(QCoreApplication::translate(
+                   "PrintPreview", "The print picture could not be saved as \"%1\" in %2: %3. The picture shown "
+                                   "here will be printed instead.")
                    .arg(QLatin1String(BitmapName), QDir::toNativeSeparators(QDir::currentPath()), *error));
     }
     if (m_refreshing == 0 && m_closeWhenRefreshed) {
@@ -120,8 +121,9 @@ void PrintPreview::print()
             picture = m_picture;
             if (!readReported) {
                 readReported = true;
-                report(QCoreApplication::translate("PrintPreview", "The print picture \"%1\" could not be read. The picture held in memory "
-                                      "is printed instead.")
+                report(QCoreApplication::translate(
+                           "PrintPreview", "The print picture \"%1\" could not be read. The picture held in memory "
+                                           "is printed instead.")
                            .arg(QLatin1String(BitmapName)));
             }
         }

@@ -78,8 +78,9 @@ void Recorder::recordPress()
     const int file = m.press.ClickCol, rank = 9 - m.press.ClickRow;
     if (PieceInHand != 1) {
         if (RecordedCount >= MaxMoves) {
-            m.ui.message(QCoreApplication::translate("Recorder", "A puzzle keeps at most %1 recorded moves (a castling counts as two), "
-                                        "and this line has them all. Press Save to keep it.")
+            m.ui.message(QCoreApplication::translate(
+                             "Recorder", "A puzzle keeps at most %1 recorded moves (a castling counts as two), "
+                                         "and this line has them all. Press Save to keep it.")
                              .arg(MaxMoves));
             return;
         }

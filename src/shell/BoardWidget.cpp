@@ -234,11 +234,10 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
             switch (typed.toLower().unicode()) {
             case 'l':
                 say(m_readings.lastMove && !m_readings.lastMove().isEmpty() ? m_readings.lastMove()
-                                                                              : tr("No move yet."));
+                                                                            : tr("No move yet."));
                 return;
             case 'm':
-                say(m_readings.line && !m_readings.line().isEmpty() ? m_readings.line()
-                                                                      : tr("No move yet."));
+                say(m_readings.line && !m_readings.line().isEmpty() ? m_readings.line() : tr("No move yet."));
                 return;
             case 'w':
                 say(m_description);

@@ -34,5 +34,6 @@ void addSecondKey(QAbstractButton *button, const QKeySequence &key, const QStrin
             return;
         action ? action() : button->click();
     });
-    button->setToolTip(QCoreApplication::translate("ButtonKeys", "%1 (%2)").arg(what, key.toString(QKeySequence::NativeText)));
+    button->setToolTip(
+        QCoreApplication::translate("ButtonKeys", "%1 (%2)").arg(what, key.toString(QKeySequence::NativeText)));
 }

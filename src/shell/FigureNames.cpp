@@ -21,15 +21,18 @@ QString figureName(UserInterface::Label label, const QString &caption)
     case Label::Status:
         return withFigure(QCoreApplication::translate("FigureNames", "Score"), figure);
     case Label::Grade:
-        return withFigure(QCoreApplication::translate("FigureNames", "Pass mark"), figure, QCoreApplication::translate("FigureNames", "percent"));
+        return withFigure(QCoreApplication::translate("FigureNames", "Pass mark"), figure,
+                          QCoreApplication::translate("FigureNames", "percent"));
     case Label::Average:
-        return withFigure(QCoreApplication::translate("FigureNames", "Average"), figure, QCoreApplication::translate("FigureNames", "percent"));
+        return withFigure(QCoreApplication::translate("FigureNames", "Average"), figure,
+                          QCoreApplication::translate("FigureNames", "percent"));
     case Label::Count: {
         // " 3/4": right presses over tries.
         const qsizetype slash = figure.indexOf(QLatin1Char('/'));
         if (slash < 0)
             return withFigure(QCoreApplication::translate("FigureNames", "Right presses"), figure);
-        return QCoreApplication::translate("FigureNames", "Right presses %1 of %2").arg(figure.left(slash), figure.mid(slash + 1));
+        return QCoreApplication::translate("FigureNames", "Right presses %1 of %2")
+            .arg(figure.left(slash), figure.mid(slash + 1));
     }
     case Label::Book:
         return withFigure(QCoreApplication::translate("FigureNames", "Book"), figure);

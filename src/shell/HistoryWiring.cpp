@@ -53,12 +53,15 @@ class HistoryHost : public QObject {
         if (!m_books)
             return;
         const int due = m_drill.history.schedule().dueCount(m_drill.history.clock());
-        m_books->setTitle(due > 0 ? QCoreApplication::translate("HistoryWiring", "%1: %2 due").arg(m_caption).arg(due) : m_caption);
-        m_books->setToolTip(due > 0 ? (due == 1 ? QCoreApplication::translate("HistoryWiring", "1 puzzle due for review: File > Review due puzzles")
-                                             : QCoreApplication::translate("HistoryWiring",
-                                                                           "%1 puzzles due for review: File > Review due puzzles")
-                                                   .arg(due))
-                                    : QString());
+        m_books->setTitle(due > 0 ? QCoreApplication::translate("HistoryWiring", "%1: %2 due").arg(m_caption).arg(due)
+                                  : m_caption);
+        m_books->setToolTip(
+            due > 0 ? (due == 1 ? QCoreApplication::translate("HistoryWiring",
+                                                              "1 puzzle due for review: File > Review due puzzles")
+                                : QCoreApplication::translate("HistoryWiring",
+                                                              "%1 puzzles due for review: File > Review due puzzles")
+                                      .arg(due))
+                    : QString());
     }
 
   private:

@@ -56,7 +56,7 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     m_timeLimit->setSpecialValueText(tr("By the depth"));
     m_timeLimit->setValue(0);
     m_timeLimit->setToolTip(tr("How long one search may take before the import stops. By the depth: "
-                                           "60 s up to depth 18, twice that for every three plies more."));
+                               "60 s up to depth 18, twice that for every three plies more."));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgImport"));
     m_progress->setValue(0);
@@ -65,7 +65,7 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     m_report->setReadOnly(true);
     m_report->setAccessibleName(tr("Import report"));
     m_report->setPlaceholderText(tr("PGN (with [FEN]), EPD (bm, pv) or a puzzle CSV (PuzzleId,FEN,Moves). "
-                                                "Every puzzle is proven by Stockfish before it is offered."));
+                                    "Every puzzle is proven by Stockfish before it is offered."));
     m_start = new QPushButton(tr("&Start"), this);
     m_start->setObjectName(QStringLiteral("cmdImportStart"));
     m_start->setDefault(true);
@@ -185,7 +185,7 @@ void ImportDialog::finishImport()
                       .arg(import->acceptedCount())
                       .arg(books.join(QStringLiteral(", ")), collection)
                 : tr("Replace book %1 of %2 with the %3 accepted puzzles?\n\nThe records they replace "
-                                 "are kept in %4 first.")
+                     "are kept in %4 first.")
                       .arg(books.join(QStringLiteral(", ")), collection)
                       .arg(import->acceptedCount())
                       .arg(import->backupFile());

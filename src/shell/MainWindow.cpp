@@ -287,8 +287,7 @@ void MainWindow::sendToTray()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // Hiding the window with no icon to bring it back would strand the user.
-        QMessageBox::information(this, QStringLiteral("Brennolix"),
-                                 tr("There is no tray currently available"));
+        QMessageBox::information(this, QStringLiteral("Brennolix"), tr("There is no tray currently available"));
         return;
     }
     if (!m_tray) {

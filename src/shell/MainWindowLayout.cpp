@@ -99,11 +99,16 @@ MainControls buildMainControls(QWidget *client)
     c.PicBoard = new BoardWidget(client);
     c.PicBoard->move(tw(1080), tw(240));
 
-    c.cmdBack = makeButton(client, "cmdBack", QCoreApplication::translate("MainWindow", "&Back"), 1080, 5760, 1335, 495);
-    c.cmdShowMe = makeButton(client, "cmdShowMe", QCoreApplication::translate("MainWindow", "&Show me"), 2520, 5760, 1215, 495);
-    c.cmdReplay = makeButton(client, "cmdReplay", QCoreApplication::translate("MainWindow", "&Replay"), 3840, 5760, 1215, 495);
-    c.cmdNext = makeButton(client, "cmdNext", QCoreApplication::translate("MainWindow", "&Forward"), 5160, 5760, 1455, 495);
-    c.cmdTray = makeButton(client, "cmdTray", QCoreApplication::translate("MainWindow", "&Send to Tray"), 6720, 5760, 4695, 495);
+    c.cmdBack =
+        makeButton(client, "cmdBack", QCoreApplication::translate("MainWindow", "&Back"), 1080, 5760, 1335, 495);
+    c.cmdShowMe =
+        makeButton(client, "cmdShowMe", QCoreApplication::translate("MainWindow", "&Show me"), 2520, 5760, 1215, 495);
+    c.cmdReplay =
+        makeButton(client, "cmdReplay", QCoreApplication::translate("MainWindow", "&Replay"), 3840, 5760, 1215, 495);
+    c.cmdNext =
+        makeButton(client, "cmdNext", QCoreApplication::translate("MainWindow", "&Forward"), 5160, 5760, 1455, 495);
+    c.cmdTray = makeButton(client, "cmdTray", QCoreApplication::translate("MainWindow", "&Send to Tray"), 6720, 5760,
+                           4695, 495);
     QFont plain = c.cmdTray->font();
     plain.setBold(false);
     c.cmdTray->setFont(plain);
@@ -131,9 +136,11 @@ MainControls buildMainControls(QWidget *client)
 
     // Hidden until the authoring switch shows them.
     // Their letters are ones no menu takes (E, R and S all belong to menus).
-    c.Command1 = makeButton(client, "Command1", QCoreApplication::translate("MainWindow", "Re&cord"), 120, 5880, 975, 375);
+    c.Command1 =
+        makeButton(client, "Command1", QCoreApplication::translate("MainWindow", "Re&cord"), 120, 5880, 975, 375);
     c.cmdSave = makeButton(client, "cmdSave", QCoreApplication::translate("MainWindow", "Sa&ve"), 120, 5880, 735, 495);
-    c.cmdEditBoard = makeButton(client, "cmdEditBoard", QCoreApplication::translate("MainWindow", "E&dit"), 0, 5760, 1095, 255);
+    c.cmdEditBoard =
+        makeButton(client, "cmdEditBoard", QCoreApplication::translate("MainWindow", "E&dit"), 0, 5760, 1095, 255);
     for (QPushButton *hidden : {c.Command1, c.cmdSave, c.cmdEditBoard}) {
         hidden->setEnabled(false);
         hidden->hide();

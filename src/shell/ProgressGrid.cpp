@@ -71,7 +71,8 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
 void ProgressGrid::applyLayout()
 {
     // Headings "On", "1" ... "10", all left-aligned; widths 240 and 220 twips.
-    setItem(0, 0, makeItem(tr("On", "the grid's heading over the book numbers: keep it to two letters"), true, palette()));
+    setItem(0, 0,
+            makeItem(tr("On", "the grid's heading over the book numbers: keep it to two letters"), true, palette()));
     for (int c = 1; c <= 10; ++c) {
         QTableWidgetItem *heading = makeItem(QString::number(c), true, palette());
         heading->setData(Qt::AccessibleTextRole, tr("Puzzle %1").arg(c));
@@ -104,8 +105,7 @@ void ProgressGrid::setRows(const QVector<QStringList> &rows)
         for (int c = 0; c < rows[r].size() && c < 11; ++c) {
             QTableWidgetItem *item = makeItem(rows[r][c], c == 0, palette());
             // The cell shows one character (a passed puzzle shows none); a screen reader hears what it means.
-            item->setData(Qt::AccessibleTextRole,
-                          c == 0 ? tr("Book %1").arg(r + 1) : cellName(r + 1, c, rows[r][c]));
+            item->setData(Qt::AccessibleTextRole, c == 0 ? tr("Book %1").arg(r + 1) : cellName(r + 1, c, rows[r][c]));
             setItem(r + 1, c, item);
         }
     }

@@ -10,9 +10,9 @@
 #include "feedback/PlayedLine.h"
 #include "sound/WavePlayer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,7 +23,8 @@ bool isNotice(const QString &text)
 {
     return text == QCoreApplication::translate("Drill", "Reset Cancelled") ||
            text == QCoreApplication::translate("Recorder", "Saved.") ||
-           text == QCoreApplication::translate("Assist", "It is checkmate. Click anywhere on the board for the next test");
+           text ==
+               QCoreApplication::translate("Assist", "It is checkmate. Click anywhere on the board for the next test");
 }
 } // namespace
 

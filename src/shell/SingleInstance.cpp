@@ -55,7 +55,7 @@ SingleInstance::Claim SingleInstance::claim()
             // A folder we cannot write (read-only media): the collections cannot be written
             // either, so two programs cannot spoil them; go on, and say so.
             m_problem = tr("Cannot lock the folder \"%1\", so a second Brennolix started on it "
-                                       "would not be noticed.")
+                           "would not be noticed.")
                             .arg(m_folder);
             return Claim::First;
         }
@@ -75,8 +75,8 @@ SingleInstance::Claim SingleInstance::claim()
     QString host, app;
     m_lock.getLockInfo(&pid, &host, &app);
     m_problem = tr("Brennolix is already running with the collections in \"%1\" (process %2 on %3), "
-                               "but it does not answer. Close that Brennolix, or end it, and start again. If no "
-                               "Brennolix runs there, remove the file \"%4\".")
+                   "but it does not answer. Close that Brennolix, or end it, and start again. If no "
+                   "Brennolix runs there, remove the file \"%4\".")
                     .arg(m_folder)
                     .arg(pid)
                     .arg(host, m_lock.fileName());
@@ -122,7 +122,7 @@ void SingleInstance::listen()
         QLocalServer::removeServer(name);
         if (!m_server.listen(name))
             m_problem = tr("Cannot listen for a second start of Brennolix (%1): one would not "
-                                       "bring this window forward.")
+                           "bring this window forward.")
                             .arg(m_server.errorString());
     }
     connect(&m_server, &QLocalServer::newConnection, this, [this] {

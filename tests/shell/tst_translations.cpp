@@ -70,10 +70,7 @@ class TestTranslations : public QObject {
         return found;
     }
 
-    static bool hasMnemonic(const QString &text)
-    {
-        return !QKeySequence::mnemonic(text).isEmpty();
-    }
+    static bool hasMnemonic(const QString &text) { return !QKeySequence::mnemonic(text).isEmpty(); }
 
     // QLocale reads the environment once a process: each language of the window test gets a
     // process of its own, started as the program is, under LANGUAGE.
@@ -168,24 +165,27 @@ class TestTranslations : public QObject {
         QTest::addColumn<QString>("soundOff");
         QTest::addColumn<QString>("guideHeading");
         QTest::newRow("de") << QByteArray("de")
-                            << QStringList{"&Datei", "Dru&cken", "Tem&po", "&Optionen", "&Ton", "&Zurücksetzen",
-                                           "&Hilfe", "&Rückmeldung", "Ü&ber"}
-                            << "<- Klicken Sie auf „Lösung“, um die Antwort zu sehen.\r" << "Ton ist aus"
+                            << QStringList{"&Datei",        "Dru&cken", "Tem&po",       "&Optionen", "&Ton",
+                                           "&Zurücksetzen", "&Hilfe",   "&Rückmeldung", "Ü&ber"}
+                            << "<- Klicken Sie auf „Lösung“, um die Antwort zu sehen.\r"
+                            << "Ton ist aus"
                             << "So wird gespielt";
         QTest::newRow("fr") << QByteArray("fr")
-                            << QStringList{"&Fichier", "&Imprimer", "&Vitesse", "&Options", "&Son", "&Réinitialiser",
-                                           "&Aide", "&Commentaires", "À &propos"}
-                            << "<- Cliquez sur « Solution » pour voir la réponse.\r" << "Son coupé"
+                            << QStringList{"&Fichier",       "&Imprimer", "&Vitesse",      "&Options", "&Son",
+                                           "&Réinitialiser", "&Aide",     "&Commentaires", "À &propos"}
+                            << "<- Cliquez sur « Solution » pour voir la réponse.\r"
+                            << "Son coupé"
                             << "Comment jouer";
         QTest::newRow("es") << QByteArray("es")
-                            << QStringList{"&Archivo", "&Imprimir", "&Velocidad", "&Opciones", "&Sonido", "&Reiniciar",
-                                           "A&yuda", "&Comentarios", "Acerca &de"}
-                            << "<- Haga clic en «Solución» para ver la respuesta.\r" << "Sin sonido"
+                            << QStringList{"&Archivo",   "&Imprimir", "&Velocidad",   "&Opciones", "&Sonido",
+                                           "&Reiniciar", "A&yuda",    "&Comentarios", "Acerca &de"}
+                            << "<- Haga clic en «Solución» para ver la respuesta.\r"
+                            << "Sin sonido"
                             << "Cómo se juega";
-        QTest::newRow("en") << QByteArray("en")
-                            << QStringList{"&File", "&Print", "&Speed", "&Options", "S&ound", "&Reset", "&Help",
-                                           "F&eedBack", "&About"}
-                            << "<- Click on the Show me button to see the answer.\r" << "Sound is off"
+        QTest::newRow("en") << QByteArray("en") << QStringList{"&File",  "&Print", "&Speed",    "&Options", "S&ound",
+                                                               "&Reset", "&Help",  "F&eedBack", "&About"}
+                            << "<- Click on the Show me button to see the answer.\r"
+                            << "Sound is off"
                             << "How to play";
     }
     // The program's start as main() makes it, under LANGUAGE: menus, the talk panel and the guide
@@ -217,7 +217,8 @@ class TestTranslations : public QObject {
         for (QAction *a : s.window->menuBar()->actions())
             shown << a->text();
         QCOMPARE(shown, menus);
-        QVERIFY2(s.find<TalkLabel>("lblTalk")->text().endsWith(talkEnd), qPrintable(s.find<TalkLabel>("lblTalk")->text()));
+        QVERIFY2(s.find<TalkLabel>("lblTalk")->text().endsWith(talkEnd),
+                 qPrintable(s.find<TalkLabel>("lblTalk")->text()));
 
         s.menu("mnuSound")->trigger();
         QPushButton *toggle = nullptr;
