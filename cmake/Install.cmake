@@ -87,6 +87,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's SQLite driver, and Qt's SVG image plugin draws the board at scales above 1:
 # both are plugins loaded at run time, so no library of ours names their packages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6sql6-sqlite, libqt6svg6")
+# Qt's own texts (the buttons of its dialogs) in German, French and Spanish; without them
+# those few stay English beside our translated ones.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 if(BRENNOLIX_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRENNOLIX_HOMEPAGE}")
 endif()

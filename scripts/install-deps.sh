@@ -6,7 +6,8 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
- libqt6svg6-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-tools-dev-tools fonts-dejavu-core"
+ libqt6svg6-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-tools-dev-tools fonts-dejavu-core
+ qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 tests=no
 [ "${1:-}" = "--tests" ] && tests=yes
 if [ "$tests" = yes ]; then

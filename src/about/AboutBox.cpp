@@ -33,7 +33,7 @@ AboutBox::AboutBox(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Brennolix"));
+    setWindowTitle(QCoreApplication::translate("AboutBox", "About Brennolix"));
     setFont(dialogFont());
     setFixedSize(tw(6255), tw(3630));
     findOnPath = [](const QString &name) { return QStandardPaths::findExecutable(name); };
@@ -55,29 +55,34 @@ AboutBox::AboutBox(QWidget *parent)
     big.setBold(true);
     title->setFont(big);
     QLabel *version = label(this, "lblVersion", QString(), 1290, 780, 4095, 225);
-    label(this, "Label1", QStringLiteral("Drills chess puzzles: mates, endings, combinations, tactics and openings."),
+    label(this, "Label1",
+          QCoreApplication::translate("AboutBox",
+                                      "Drills chess puzzles: mates, endings, combinations, tactics and openings."),
           1260, 1140, 4815, 480);
-    QLabel *description = label(this, "lblDescription", QStringLiteral("Chess Training System"), 1260, 1680, 4095, 255);
+    QLabel *description =
+        label(this, "lblDescription", QCoreApplication::translate("AboutBox", "Chess Training System"), 1260, 1680,
+              4095, 255);
     QFont bold = font();
     bold.setBold(true);
     description->setFont(bold);
     label(this, "lblDisclaimer",
-          QStringLiteral("Brennolix is free software under the GNU General Public License, version 3 or later. "
-                         "It comes with no warranty."),
+          QCoreApplication::translate(
+              "AboutBox", "Brennolix is free software under the GNU General Public License, version 3 or later. "
+                          "It comes with no warranty."),
           495, 2625, 3870, 825);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(QCoreApplication::translate("AboutBox", "OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(tw(4485), tw(2625), tw(1467), tw(345));
     ok->setDefault(true);
-    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto *sysInfo = new QPushButton(QCoreApplication::translate("AboutBox", "&System Info..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     sysInfo->setGeometry(tw(4500), tw(3075), tw(1452), tw(345));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     connect(sysInfo, &QPushButton::clicked, this, &AboutBox::StartSysInfo);
 
     // The load.
-    version->setText(QStringLiteral("Version %1.%2.%3").arg(Major).arg(Minor).arg(Revision));
+    version->setText(QCoreApplication::translate("AboutBox", "Version %1.%2.%3").arg(Major).arg(Minor).arg(Revision));
     title->setText(QStringLiteral("Brennolix"));
 }
 

@@ -1,5 +1,6 @@
 #include "BoardSpeech.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <functional>
@@ -24,17 +25,24 @@ bool onBoard(int n)
 }
 
 // Piece kinds in the order a description lists them, with their cell letters.
+// Named whole with their colour: other languages bend the colour to the piece.
 constexpr struct {
     char letter;
-    const char *name;
-} Kinds[] = {{'c', "king"}, {'q', "queen"}, {'r', "rook"}, {'b', "bishop"}, {'k', "knight"}, {'p', "pawn"}};
+    const char *white;
+    const char *black;
+} Kinds[] = {{'c', QT_TRANSLATE_NOOP("BoardSpeech", "white king"), QT_TRANSLATE_NOOP("BoardSpeech", "black king")},
+             {'q', QT_TRANSLATE_NOOP("BoardSpeech", "white queen"), QT_TRANSLATE_NOOP("BoardSpeech", "black queen")},
+             {'r', QT_TRANSLATE_NOOP("BoardSpeech", "white rook"), QT_TRANSLATE_NOOP("BoardSpeech", "black rook")},
+             {'b', QT_TRANSLATE_NOOP("BoardSpeech", "white bishop"), QT_TRANSLATE_NOOP("BoardSpeech", "black bishop")},
+             {'k', QT_TRANSLATE_NOOP("BoardSpeech", "white knight"), QT_TRANSLATE_NOOP("BoardSpeech", "black knight")},
+             {'p', QT_TRANSLATE_NOOP("BoardSpeech", "white pawn"), QT_TRANSLATE_NOOP("BoardSpeech", "black pawn")}};
 
-const char *kindName(QChar code)
+const char *kindName(QChar code, bool black)
 {
     const char lower = code.toLower().toLatin1();
     for (const auto &kind : Kinds)
         if (kind.letter == lower)
-            return kind.name;
+            return black ? kind.black : kind.white;
     return nullptr;
 }
 
@@ -67,10 +75,10 @@ std::optional<ScreenSquare> screenSquare(QChar file, QChar rank, bool blackSide)
 
 QString pieceName(QChar code, bool blackSide)
 {
-    const char *kind = kindName(code);
+    const char *kind = kindName(code, isBlackPiece(code, blackSide));
     if (!kind)
         return {};
-    return (isBlackPiece(code, blackSide) ? QStringLiteral("black ") : QStringLiteral("white ")) + QLatin1String(kind);
+    return QCoreApplication::translate("BoardSpeech", kind);
 }
 
 QString squareText(const BoardGrid &grid, ScreenSquare square, bool blackSide)
@@ -79,7 +87,8 @@ QString squareText(const BoardGrid &grid, ScreenSquare square, bool blackSide)
     if (name.isEmpty())
         return {};
     const QString piece = pieceName(grid.at(gridFile(square), gridRank(square)), blackSide);
-    return name + QStringLiteral(", ") + (piece.isEmpty() ? QStringLiteral("empty") : piece);
+    return name + QStringLiteral(", ") +
+           (piece.isEmpty() ? QCoreApplication::translate("BoardSpeech", "empty") : piece);
 }
 
 namespace {
@@ -111,7 +120,8 @@ QStringList piecesWhere(const BoardGrid &grid, bool blackSide, const std::functi
 QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove)
 {
     const QStringList pieces = piecesWhere(grid, blackSide, [](char, int, int) { return true; });
-    QString text = blackToMove ? QStringLiteral("Black to move.") : QStringLiteral("White to move.");
+    QString text = blackToMove ? QCoreApplication::translate("BoardSpeech", "Black to move.")
+                               : QCoreApplication::translate("BoardSpeech", "White to move.");
     if (!pieces.isEmpty())
         text += QLatin1Char(' ') + pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
     return text;
@@ -119,17 +129,20 @@ QString describe(const BoardGrid &grid, bool blackSide, bool blackToMove)
 
 QString piecesOfKind(const BoardGrid &grid, bool blackSide, QChar sanLetter)
 {
-    static const QHash<QChar, QPair<char, QString>> kinds = {
-        {QLatin1Char('K'), {'c', QStringLiteral("kings")}},   {QLatin1Char('Q'), {'q', QStringLiteral("queens")}},
-        {QLatin1Char('R'), {'r', QStringLiteral("rooks")}},   {QLatin1Char('B'), {'b', QStringLiteral("bishops")}},
-        {QLatin1Char('N'), {'k', QStringLiteral("knights")}}, {QLatin1Char('P'), {'p', QStringLiteral("pawns")}}};
+    const QHash<QChar, QPair<char, QString>> kinds = {
+        {QLatin1Char('K'), {'c', QCoreApplication::translate("BoardSpeech", "kings")}},
+        {QLatin1Char('Q'), {'q', QCoreApplication::translate("BoardSpeech", "queens")}},
+        {QLatin1Char('R'), {'r', QCoreApplication::translate("BoardSpeech", "rooks")}},
+        {QLatin1Char('B'), {'b', QCoreApplication::translate("BoardSpeech", "bishops")}},
+        {QLatin1Char('N'), {'k', QCoreApplication::translate("BoardSpeech", "knights")}},
+        {QLatin1Char('P'), {'p', QCoreApplication::translate("BoardSpeech", "pawns")}}};
     const auto kind = kinds.value(sanLetter.toUpper(), {0, QString()});
     if (!kind.first)
         return {};
     const QStringList pieces =
         piecesWhere(grid, blackSide, [&](char letter, int, int) { return letter == kind.first; });
     if (pieces.isEmpty())
-        return QStringLiteral("No %1.").arg(kind.second);
+        return QCoreApplication::translate("BoardSpeech", "No %1.").arg(kind.second);
     return pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
@@ -143,10 +156,12 @@ QString alongLine(const BoardGrid &grid, bool blackSide, QChar fileOrRank)
     const QStringList pieces = piecesWhere(grid, blackSide, [&](char, int file, int rank) {
         return (isFile ? file : rank) == wanted;
     });
-    const QString name = (isFile ? QStringLiteral("File ") : QStringLiteral("Rank ")) + fileOrRank;
+    const QString name = (isFile ? QCoreApplication::translate("BoardSpeech", "File %1")
+                                 : QCoreApplication::translate("BoardSpeech", "Rank %1"))
+                             .arg(fileOrRank);
     if (pieces.isEmpty())
-        return name + QStringLiteral(" is empty.");
-    return name + QStringLiteral(": ") + pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
+        return QCoreApplication::translate("BoardSpeech", "%1 is empty.").arg(name);
+    return QCoreApplication::translate("BoardSpeech", "%1: %2.").arg(name, pieces.join(QStringLiteral(", ")));
 }
 
 } // namespace BoardSpeech

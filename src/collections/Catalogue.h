@@ -28,6 +28,9 @@ class Catalogue {
     static QString endMessageFor(const CatalogueEntry &row);
     // The caption as shown on the button ("Kings Indian 2" has a leading blank there).
     static QString buttonCaption(int index);
+    // The caption in the user's language, for showing only (buttonCaption stays the key).
+    static QString caption(int index);
+    static QString shownButtonCaption(int index);
 
     // In a collection played from Black's side, puts the kings and queens where
     // the turned board shows them (the stored positions are seen from White's side).

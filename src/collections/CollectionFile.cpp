@@ -3,6 +3,7 @@
 #include "SafeFile.h"
 #include "platform/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -209,8 +210,8 @@ std::optional<QString> notAPlainFile(const QString &path, const char *verb)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("Cannot %1 the collection \"%2\": it is not a plain file.")
-            .arg(QLatin1String(verb), path);
+        return QCoreApplication::translate("CollectionFile", "Cannot %1 the collection \"%2\": it is not a plain file.")
+            .arg(QCoreApplication::translate("CollectionFile", verb), path);
     return std::nullopt;
 }
 
@@ -238,16 +239,18 @@ int modeOf(const QString &path)
 
 std::optional<QString> CollectionIo::read(const QString &path, CollectionData &out)
 {
-    if (auto error = notAPlainFile(path, "open"))
+    if (auto error = notAPlainFile(path, QT_TRANSLATE_NOOP("CollectionFile", "open")))
         return error;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot open the collection \"%1\": %2").arg(path, file.errorString());
+        return QCoreApplication::translate("CollectionFile", "Cannot open the collection \"%1\": %2")
+            .arg(path, file.errorString());
     // Taken before the bytes: a change while they are read shows as a different stamp.
     const FileStamp stamp = FileStamp::ofDescriptor(file.handle());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Cannot read the collection \"%1\": %2").arg(path, file.errorString());
+        return QCoreApplication::translate("CollectionFile", "Cannot read the collection \"%1\": %2")
+            .arg(path, file.errorString());
     file.close();
     out = CollectionData::parse(std::move(bytes));
     out.origin = stamp.file; // the file the bytes came from, as open
@@ -266,17 +269,18 @@ namespace {
 std::optional<QString> writeLocked(const QString &path, CollectionData &data)
 {
     const auto failed = [&path](const QString &reason) {
-        return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, reason);
+        return QCoreApplication::translate("CollectionFile", "Cannot save the collection \"%1\": %2").arg(path, reason);
     };
-    if (auto error = notAPlainFile(path, "save"))
+    if (auto error = notAPlainFile(path, QT_TRANSLATE_NOOP("CollectionFile", "save")))
         return error;
     // The mode bits decide, whoever runs the program: a file its owner made
     // read-only is left alone even by root, who could write it anyway.
     const int mode = modeOf(path);
     if (mode >= 0 && (mode & S_IWUSR) == 0)
-        return failed(QStringLiteral("the file is read-only."));
+        return failed(QCoreApplication::translate("CollectionFile", "the file is read-only."));
     if (data.origin.known && !(FileIdentity::of(path) == data.origin))
-        return failed(QStringLiteral("it is no longer the file that was read (moved, replaced or deleted)."));
+        return failed(QCoreApplication::translate(
+            "CollectionFile", "it is no longer the file that was read (moved, replaced or deleted)."));
     if (auto error = SafeFile::replace(path, data.serialize(), mode))
         return failed(*error);
     data.origin = FileIdentity::of(path);
@@ -293,7 +297,8 @@ std::optional<QString> CollectionIo::write(const QString &path, CollectionData &
 {
     const SafeFile::FolderLock lock(folderOf(path));
     if (lock.error())
-        return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, *lock.error());
+        return QCoreApplication::translate("CollectionFile", "Cannot save the collection \"%1\": %2")
+            .arg(path, *lock.error());
     return writeLocked(path, data);
 }
 
@@ -301,7 +306,8 @@ std::optional<QString> CollectionIo::update(const QString &path, const Merge &me
 {
     const SafeFile::FolderLock lock(folderOf(path));
     if (lock.error())
-        return QStringLiteral("Cannot save the collection \"%1\": %2").arg(path, *lock.error());
+        return QCoreApplication::translate("CollectionFile", "Cannot save the collection \"%1\": %2")
+            .arg(path, *lock.error());
     CollectionData current;
     if (auto error = read(path, current))
         return error;
@@ -319,9 +325,10 @@ std::optional<QString> CollectionIo::update(const QString &path, const Merge &me
 std::optional<QString> CollectionIo::append(const QString &path, const QByteArray &line)
 {
     const auto failed = [&path](const QString &reason) {
-        return QStringLiteral("Cannot add to the collection \"%1\": %2").arg(path, reason);
+        return QCoreApplication::translate("CollectionFile", "Cannot add to the collection \"%1\": %2")
+            .arg(path, reason);
     };
-    if (auto error = notAPlainFile(path, "add to"))
+    if (auto error = notAPlainFile(path, QT_TRANSLATE_NOOP("CollectionFile", "add to")))
         return error;
     const SafeFile::FolderLock lock(folderOf(path));
     if (lock.error())

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 CollectionTables::CollectionTables()
 {
     ClearSQLArrays();
@@ -175,7 +177,8 @@ std::optional<QString> CollectionTables::store(const QByteArray &grade,
 {
     written = false;
     if (recordsFile.isEmpty() || recordsFile != CollectionFile)
-        return QStringLiteral("The collection \"%1\" was not read, so it is not saved.").arg(CollectionFile);
+        return QCoreApplication::translate("CollectionFile", "The collection \"%1\" was not read, so it is not saved.")
+            .arg(CollectionFile);
     // The records change here: from now on only a new read makes them the file's.
     m_recordsStamp = FileStamp();
     // In memory first: the grid shows the change whether or not the file takes it.
@@ -206,8 +209,9 @@ std::optional<QString> CollectionTables::store(const QByteArray &grade,
             if (!anyPuzzle(current)) {
                 write = false;
                 if (!missed.isEmpty())
-                    return QStringLiteral("Cannot save the collection \"%1\": it holds no puzzle any more "
-                                          "(replaced since it was read).")
+                    return QCoreApplication::translate("CollectionFile",
+                                                       "Cannot save the collection \"%1\": it holds no puzzle any more "
+                                                       "(replaced since it was read).")
                         .arg(CollectionFile);
                 return std::nullopt;
             }
@@ -219,7 +223,9 @@ std::optional<QString> CollectionTables::store(const QByteArray &grade,
             if (grade != m_gradeAsRead)
                 current.grade = grade;
             for (const StatusChange *c : std::as_const(missed))
-                gone << QStringLiteral("puzzle %1 of book %2").arg(c->puzzle).arg(c->book);
+                gone << QCoreApplication::translate("CollectionFile", "puzzle %1 of book %2")
+                            .arg(c->puzzle)
+                            .arg(c->book);
             return std::nullopt;
         },
         merged);
@@ -231,8 +237,9 @@ std::optional<QString> CollectionTables::store(const QByteArray &grade,
     m_gradeAsRead = FileRecords.grade;
     fillScores();
     if (!gone.isEmpty())
-        return QStringLiteral("The collection \"%1\" was saved without the status given to %2: another "
-                              "program replaced that puzzle since it was read.")
+        return QCoreApplication::translate("CollectionFile",
+                                           "The collection \"%1\" was saved without the status given to %2: another "
+                                           "program replaced that puzzle since it was read.")
             .arg(CollectionFile, gone.join(QStringLiteral(", ")));
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ QString DataFolder::choose(const QString &currentDir, const QString &userDataDir
     QDir target(userDataDir);
     if (!target.mkpath(QStringLiteral("."))) {
         if (problems)
-            *problems << QStringLiteral("Cannot create the folder \"%1\".").arg(userDataDir);
+            *problems << QCoreApplication::translate("DataFolder", "Cannot create the folder \"%1\".").arg(userDataDir);
         return {};
     }
     const QDir source(shipped);
@@ -24,14 +25,16 @@ QString DataFolder::choose(const QString &currentDir, const QString &userDataDir
         // Copied files keep the shipped read-only bits on some installs; the drill must write them.
         if (!QFile::copy(source.filePath(name), destination)) {
             if (problems)
-                *problems << QStringLiteral("Cannot copy \"%1\" to \"%2\".").arg(name, userDataDir);
+                *problems << QCoreApplication::translate("DataFolder", "Cannot copy \"%1\" to \"%2\".")
+                                 .arg(name, userDataDir);
             continue;
         }
         QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     if (!QDir::setCurrent(target.absolutePath())) {
         if (problems)
-            *problems << QStringLiteral("Cannot change to the folder \"%1\".").arg(userDataDir);
+            *problems
+                << QCoreApplication::translate("DataFolder", "Cannot change to the folder \"%1\".").arg(userDataDir);
         return {};
     }
     return target.absolutePath();

@@ -8,6 +8,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 
+#include <QCoreApplication>
+
 quint32 DrillOptions::boardColor() const
 {
     return m.board.BoardColor;
@@ -80,7 +82,7 @@ void DrillOptions::SaveSpeedOption(float SpeedChoice)
 
 void DrillOptions::measureSpeed()
 {
-    m.talk.BSay(QStringLiteral("Setting piece move speed..."));
+    m.talk.BSay(QCoreApplication::translate("Drill", "Setting piece move speed..."));
     // Storing the pause redraws the board, which takes the measuring rook away.
     SaveSpeedOption(m.glide.SetGameSpeed());
 }

@@ -6,6 +6,8 @@
 #include "play/LineNotation.h"
 #include "platform/UserInterface.h"
 
+#include <QCoreApplication>
+
 void Drill::PicBoardMouseDown(int Button, int /*Shift*/, float X, float Y)
 {
     s.LastButton = qint16(Button);
@@ -49,7 +51,7 @@ void Drill::typedMove(const QString &text)
         ui.announce(why);
     };
     if (s.LineEnded == -1 || s.OpponentMovesFirst == 1) {
-        refuse(QStringLiteral("No move is due: press the board to go on."));
+        refuse(QCoreApplication::translate("Drill", "No move is due: press the board to go on."));
         return;
     }
     const auto entry = s.MoveIndex + 1 <= PuzzleState::MoveListSize ? MoveEntry::parse(s.MoveList[s.MoveIndex + 1])
@@ -59,7 +61,8 @@ void Drill::typedMove(const QString &text)
     QString why;
     const auto move = here.parseMove(text, &why);
     if (!move) {
-        refuse(QStringLiteral("%1. Type a move such as Nf3, or a square such as e4.").arg(Talk::capitalised(why)));
+        refuse(QCoreApplication::translate("Drill", "%1. Type a move such as Nf3, or a square such as e4.")
+                   .arg(Talk::capitalised(why)));
         return;
     }
     // Judged as the press it stands for: the expected move's own square when it is that move,

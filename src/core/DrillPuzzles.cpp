@@ -4,6 +4,8 @@
 
 #include "platform/UserInterface.h"
 
+#include <QCoreApplication>
+
 void Drill::LoadBookRS()
 {
     if (const auto grade = nav.LoadBookRS())
@@ -26,11 +28,11 @@ void Drill::ActivateGame()
 {
     ui.selectGridCell(s.BookNo, s.PuzzleNo);
     ui.processEvents();
-    talk.Chat(QStringLiteral("Click the square where %1 will move to.").arg(talk.userSide()));
+    talk.Chat(QCoreApplication::translate("Drill", "Click the square where %1 will move to.").arg(talk.userSide()));
     talk.Chat(QString());
-    talk.Chat(QStringLiteral("OR click the piece that will move."));
+    talk.Chat(QCoreApplication::translate("Drill", "OR click the piece that will move."));
     talk.Chat(QString());
-    talk.Chat(QStringLiteral("<- Click on the Show me button to see the answer."));
+    talk.Chat(QCoreApplication::translate("Drill", "<- Click on the Show me button to see the answer."));
 }
 
 void Drill::LoadChess()
@@ -92,7 +94,7 @@ void Drill::ContinueAfterLine()
         return continueReview();
     if (s.FinishCaption == QLatin1String("&Next"))
         setFinishCaption(QStringLiteral("&Finish for me..."));
-    talk.Say(QStringLiteral("Click on the square that %1 should land on.").arg(talk.userSide()));
+    talk.Say(QCoreApplication::translate("Drill", "Click on the square that %1 should land on.").arg(talk.userSide()));
     // The pass was stored when the line ended: this press only moves on.
     s.LineEnded = 0;
     SetNextPuzzle();
@@ -173,7 +175,7 @@ void Drill::gridPressed(int row)
     s.PuzzleNo = 0;
     LoadBookRS();
     if (tables.BookFill == 1) {
-        ui.message(QStringLiteral("No puzzles. Load a different book"));
+        ui.message(QCoreApplication::translate("Drill", "No puzzles. Load a different book"));
         // Back to what the board shows, so nothing is set up from the empty book.
         s.BookNo = previousBook;
         s.PuzzleNo = previousPuzzle;
@@ -195,8 +197,8 @@ void Drill::mnuResetClick()
     // A reset that is already pausing still asks; ResetScores then ignores the answer.
     if (busy() && s.ResetBusy != -1)
         return;
-    if (scores.Confirm(QStringLiteral("Reset?")) == QLatin1String("No")) {
-        ui.message(QStringLiteral("Reset Cancelled"));
+    if (scores.Confirm(QCoreApplication::translate("Drill", "Reset?")) == QLatin1String("No")) {
+        ui.message(QCoreApplication::translate("Drill", "Reset Cancelled"));
         return;
     }
     ResetScores();
@@ -207,7 +209,7 @@ void Drill::ResetScores()
     if (s.ResetBusy == -1)
         return;
     s.ResetBusy = -1;
-    talk.BSay(QStringLiteral("Re-setting all moves. Please wait..."));
+    talk.BSay(QCoreApplication::translate("Drill", "Re-setting all moves. Please wait..."));
     scores.resetStatuses();
     StartAfterReset();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -48,9 +49,11 @@ bool Drill::startReview()
     const QDateTime now = history.clock();
     if (history.schedule().dueCount(now) == 0) {
         const auto next = history.schedule().nextDue(now);
-        ui.message(next ? QStringLiteral("Nothing is due for review. The next puzzle is due %1.").arg(whenText(*next))
-                        : QStringLiteral("Nothing is due for review. A puzzle comes up for review once you "
-                                         "have attempted it."));
+        ui.message(next ? QCoreApplication::translate("Drill", "Nothing is due for review. The next puzzle is due %1.")
+                              .arg(whenText(*next))
+                        : QCoreApplication::translate(
+                              "Drill", "Nothing is due for review. A puzzle comes up for review once you "
+                                       "have attempted it."));
         return false;
     }
     m_reviewing = openNextDue(std::nullopt);
@@ -67,10 +70,15 @@ bool Drill::openNextDue(const std::optional<PuzzleKey> &justDone)
     for (const PuzzleKey &next : std::as_const(due)) {
         if (openPuzzle(next.collection, next.book, next.puzzle)) {
             ui.selectGridCell(s.BookNo, s.PuzzleNo);
-            talk.Say(QStringLiteral("Review: %1 puzzle%2 due. Click the square that %3 should land on.")
-                         .arg(due.size())
-                         .arg(due.size() == 1 ? "" : "s")
-                         .arg(talk.userSide()));
+            const QString side = talk.userSide();
+            talk.Say(due.size() == 1
+                         ? QCoreApplication::translate("Drill", "Review: 1 puzzle due. Click the square that %1 should "
+                                                                "land on.")
+                               .arg(side)
+                         : QCoreApplication::translate("Drill", "Review: %1 puzzles due. Click the square that %2 "
+                                                                "should land on.")
+                               .arg(due.size())
+                               .arg(side));
             talk.SayGo();
             return true;
         }
@@ -85,7 +93,8 @@ void Drill::continueReview()
     // Nothing more is due: the drill goes on in the collection on the board.
     m_reviewing = false;
     const auto after = history.schedule().nextDue(history.clock());
-    ui.message(after ? QStringLiteral("Review done. The next puzzle is due %1.").arg(whenText(*after))
-                     : QStringLiteral("Review done."));
+    ui.message(
+        after ? QCoreApplication::translate("Drill", "Review done. The next puzzle is due %1.").arg(whenText(*after))
+              : QCoreApplication::translate("Drill", "Review done."));
     ContinueAfterLine();
 }

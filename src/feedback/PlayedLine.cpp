@@ -1,5 +1,7 @@
 #include "PlayedLine.h"
 
+#include <QCoreApplication>
+
 void PlayedLine::puzzleSetUp(const PuzzleSetUp &e)
 {
     m_blackSide = e.blackSide;
@@ -29,8 +31,9 @@ QString PlayedLine::lastMoveText() const
     if (m_moves.isEmpty())
         return {};
     const Played &p = m_moves.last();
-    return QStringLiteral("Last move: %1 %2.").arg(p.white ? QStringLiteral("White") : QStringLiteral("Black"),
-                                                   p.move.san);
+    return (p.white ? QCoreApplication::translate("Talk", "Last move: White %1.")
+                    : QCoreApplication::translate("Talk", "Last move: Black %1."))
+        .arg(p.move.san);
 }
 
 QString PlayedLine::lineText() const

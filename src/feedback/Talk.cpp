@@ -7,6 +7,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 
+#include <QCoreApplication>
+
 using Label = UserInterface::Label;
 
 Talk::Talk(UserInterface &ui, BoardRenderer &board, const BoardState &position, FeedbackState &state,
@@ -36,7 +38,7 @@ void Talk::BSay(const QString &TextToSay)
 
 void Talk::SayGo()
 {
-    m_ui.setText(Label::Status, QStringLiteral("Go"));
+    m_ui.setText(Label::Status, QCoreApplication::translate("Score", "Go"));
     m_ui.setTextColor(Label::Status, qRgb(0, 255, 0));
 }
 
@@ -56,12 +58,14 @@ void Talk::SetTalkDisplay()
 
 QString Talk::userSide() const
 {
-    return m_position.BlackMode == 1 ? QStringLiteral("black") : QStringLiteral("white");
+    return m_position.BlackMode == 1 ? QCoreApplication::translate("Talk", "black")
+                                     : QCoreApplication::translate("Talk", "white");
 }
 
 QString Talk::opponentSide() const
 {
-    return m_position.BlackMode == 1 ? QStringLiteral("white") : QStringLiteral("black");
+    return m_position.BlackMode == 1 ? QCoreApplication::translate("Talk", "white")
+                                     : QCoreApplication::translate("Talk", "black");
 }
 
 QString Talk::capitalised(const QString &word)
@@ -77,7 +81,7 @@ QString Talk::colourOf(QChar letter) const
 QString Talk::moveWithSquares(const LineMove &move) const
 {
     const bool blackSide = m_position.BlackMode == 1;
-    return QStringLiteral("%1: from %2 to %3")
+    return QCoreApplication::translate("Talk", "%1: from %2 to %3")
         .arg(move.san, BoardSpeech::squareName({move.fromFile, 9 - move.fromRank}, blackSide),
              BoardSpeech::squareName({move.toFile, 9 - move.toRank}, blackSide));
 }
@@ -91,7 +95,8 @@ void Talk::announce()
 {
     if (m_newPuzzle) {
         const bool blackSide = m_position.BlackMode == 1;
-        m_spoken.prepend(QStringLiteral("Book %1, puzzle %2.").arg(m_newPuzzle->book).arg(m_newPuzzle->puzzle));
+        m_spoken.prepend(
+            QCoreApplication::translate("Talk", "Book %1, puzzle %2.").arg(m_newPuzzle->book).arg(m_newPuzzle->puzzle));
         // The user is to move once the puzzle rests: Black in the collections played from Black's side.
         m_spoken << BoardSpeech::describe(m_position.Board, blackSide, blackSide);
         m_newPuzzle.reset();
@@ -115,40 +120,43 @@ void Talk::puzzleSetUp(const PuzzleSetUp &e)
 void Talk::pressJudged(const PressJudged &e)
 {
     if (e.right) {
-        Say(QStringLiteral("Good!"));
+        Say(QCoreApplication::translate("Talk", "Good!"));
         if (!e.expected)
             return;
-        m_userMove = e.byProgram ? QStringLiteral("%1 plays %2.").arg(colourOf(e.expected->piece), e.expected->san)
-                                 : QStringLiteral("Right: %1").arg(e.expected->san);
+        m_userMove =
+            e.byProgram
+                ? QCoreApplication::translate("Talk", "%1 plays %2.").arg(colourOf(e.expected->piece), e.expected->san)
+                : QCoreApplication::translate("Talk", "Right: %1").arg(e.expected->san);
         Chat(m_userMove);
         // After a miss the move was named already.
         if (!(e.byProgram && !m_spoken.isEmpty()))
             speak(m_userMove);
         return;
     }
-    Say(QStringLiteral("%1 will not land there.").arg(capitalised(userSide())));
-    speak(QStringLiteral("%1 will not land there.").arg(capitalised(userSide())));
+    Say(QCoreApplication::translate("Talk", "%1 will not land there.").arg(capitalised(userSide())));
+    speak(QCoreApplication::translate("Talk", "%1 will not land there.").arg(capitalised(userSide())));
     if (e.expected) {
-        Chat(QStringLiteral("The move is %1.").arg(e.expected->san));
-        speak(QStringLiteral("The move is %1.").arg(e.expected->san));
+        Chat(QCoreApplication::translate("Talk", "The move is %1.").arg(e.expected->san));
+        speak(QCoreApplication::translate("Talk", "The move is %1.").arg(e.expected->san));
     }
 }
 
 void Talk::moveStarted(const MovePlayed &e)
 {
     if (e.mover == Mover::Opponent)
-        Say(QStringLiteral("%1 moves...").arg(capitalised(opponentSide())));
+        Say(QCoreApplication::translate("Talk", "%1 moves...").arg(capitalised(opponentSide())));
 }
 
 void Talk::movePlayed(const MovePlayed &e)
 {
     if (e.mover != Mover::Opponent)
         return;
-    Say(QStringLiteral("Ready."));
+    Say(QCoreApplication::translate("Talk", "Ready."));
     // The opponent's move before any of the user's is the line's first: White's, from Black's side.
-    const QString reply = m_userMove.isEmpty() && m_newPuzzle
-                              ? QStringLiteral("%1 plays %2.").arg(colourOf(e.move.piece), e.move.san)
-                              : QStringLiteral("%1 replies %2.").arg(colourOf(e.move.piece), e.move.san);
+    const QString reply =
+        m_userMove.isEmpty() && m_newPuzzle
+            ? QCoreApplication::translate("Talk", "%1 plays %2.").arg(colourOf(e.move.piece), e.move.san)
+            : QCoreApplication::translate("Talk", "%1 replies %2.").arg(colourOf(e.move.piece), e.move.san);
     if (!m_userMove.isEmpty())
         Chat(m_userMove);
     Chat(reply);
@@ -163,29 +171,29 @@ void Talk::lineEnded(const LineEnded &e)
     if (!m_userMove.isEmpty())
         Chat(m_userMove);
     m_userMove.clear();
-    Chat(QStringLiteral("Click anywhere on the board for the next test."));
+    Chat(QCoreApplication::translate("Talk", "Click anywhere on the board for the next test."));
     speak(e.endMessage);
-    speak(QStringLiteral("Click anywhere on the board for the next test."));
+    speak(QCoreApplication::translate("Talk", "Click anywhere on the board for the next test."));
     announce();
 }
 
 void Talk::missMarked(const MissMarked &)
 {
-    Chat(QStringLiteral("Miss."));
+    Chat(QCoreApplication::translate("Talk", "Miss."));
     // Said with the wrong press it follows; Show me and Finish say enough of their own.
     if (!m_spoken.isEmpty())
-        speak(QStringLiteral("Miss."));
+        speak(QCoreApplication::translate("Talk", "Miss."));
 }
 
 void Talk::answerShown(const AnswerShown &e)
 {
     if (e.how != AnswerShown::How::ShowMe)
         return;
-    const QString should = QStringLiteral("%1 should move here.").arg(capitalised(userSide()));
+    const QString should = QCoreApplication::translate("Talk", "%1 should move here.").arg(capitalised(userSide()));
     Say(should);
     speak(should);
     if (e.move) {
-        const QString named = QStringLiteral("The move is %1.").arg(moveWithSquares(*e.move));
+        const QString named = QCoreApplication::translate("Talk", "The move is %1.").arg(moveWithSquares(*e.move));
         Chat(named);
         speak(named);
     }

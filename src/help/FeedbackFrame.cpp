@@ -45,9 +45,11 @@ QString reportAddress()
 QString whereToReport(const QString &address)
 {
     if (address.isEmpty())
-        return QStringLiteral("Report a problem or suggest a puzzle on the issue tracker of the page you got "
-                              "Brennolix from (the README, \"Reporting a problem\").");
-    return QStringLiteral("Report a problem or suggest a puzzle at <a href=\"%1\">%1</a>.")
+        return QCoreApplication::translate(
+            "FeedbackFrame", "Report a problem or suggest a puzzle on the issue tracker of the page you got "
+                             "Brennolix from (the README, \"Reporting a problem\").");
+    return QCoreApplication::translate("FeedbackFrame",
+                                       "Report a problem or suggest a puzzle at <a href=\"%1\">%1</a>.")
         .arg(address.toHtmlEscaped());
 }
 
@@ -80,7 +82,7 @@ BrowserChild::BrowserChild(const QUrl &StartingAddress, std::function<void(const
 void BrowserChild::navigate(const QUrl &address)
 {
     m_busy = true;
-    setWindowTitle(QStringLiteral("Working..."));
+    setWindowTitle(QCoreApplication::translate("FeedbackFrame", "Working..."));
     // The page loads once the child is on the screen, so "Working..." is seen first.
     QMetaObject::invokeMethod(
         this,
@@ -94,7 +96,7 @@ void BrowserChild::navigate(const QUrl &address)
 void BrowserChild::tick()
 {
     if (m_busy) {
-        setWindowTitle(QStringLiteral("Working..."));
+        setWindowTitle(QCoreApplication::translate("FeedbackFrame", "Working..."));
         return;
     }
     m_timer->stop();
@@ -118,7 +120,7 @@ DocumentChild::DocumentChild(int number)
 {
     setObjectName(QStringLiteral("frmDocument"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Document %1").arg(number));
+    setWindowTitle(QCoreApplication::translate("FeedbackFrame", "Document %1").arg(number));
     auto *inside = new QWidget;
     m_text = new QTextEdit(inside);
     m_text->setObjectName(QStringLiteral("rtfText"));
@@ -172,13 +174,13 @@ FeedbackFrame::FeedbackFrame(Settings &settings, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    QAction *back = menuBar()->addAction(QStringLiteral("&Back"));
+    QAction *back = menuBar()->addAction(QCoreApplication::translate("FeedbackFrame", "&Back"));
     back->setObjectName(QStringLiteral("mnuBack"));
     connect(back, &QAction::triggered, this, &QWidget::close);
 
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
-    auto *text = new QLabel(QStringLiteral("Status"));
+    auto *text = new QLabel(QCoreApplication::translate("FeedbackFrame", "Status"));
     text->setObjectName(QStringLiteral("sbStatusBar_Panel1"));
     m_date = new QLabel;
     m_date->setObjectName(QStringLiteral("sbStatusBar_Panel2"));

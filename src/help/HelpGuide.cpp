@@ -1,5 +1,6 @@
 #include "HelpGuide.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
@@ -19,13 +20,17 @@ HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     static const bool resources = (initAppResources(), true);
     Q_UNUSED(resources);
     setObjectName(QStringLiteral("helpGuide"));
-    setWindowTitle(QStringLiteral("Brennolix Guide"));
+    setWindowTitle(QCoreApplication::translate("HelpGuide", "Brennolix Guide"));
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("guideText"));
     m_text->setOpenExternalLinks(true);
-    QFile page(QStringLiteral(":/help/guide.html"));
-    m_text->setHtml(page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll())
-                                                   : QStringLiteral("The guide could not be read from the program."));
+    // The catalogue names the guide's page in its language; the English one stands in for a missing page.
+    QFile page(QCoreApplication::translate("HelpGuide", ":/help/guide.html", "the guide's page in this language"));
+    if (!page.exists())
+        page.setFileName(QStringLiteral(":/help/guide.html"));
+    m_text->setHtml(page.open(QIODevice::ReadOnly)
+                        ? QString::fromUtf8(page.readAll())
+                        : QCoreApplication::translate("HelpGuide", "The guide could not be read from the program."));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -41,11 +46,12 @@ HelpGuide::HelpGuide(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void showHelpReminder(QWidget *parent, const QString &userColour, const std::function<void()> &openGuide)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Brennolix"),
-                    QStringLiteral("Click on the square where %1 should move.").arg(userColour), QMessageBox::Ok,
-                    parent);
+    QMessageBox box(
+        QMessageBox::NoIcon, QStringLiteral("Brennolix"),
+        QCoreApplication::translate("HelpGuide", "Click on the square where %1 should move.").arg(userColour),
+        QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("helpReminder"));
-    QPushButton *more = box.addButton(QStringLiteral("More..."), QMessageBox::ActionRole);
+    QPushButton *more = box.addButton(QCoreApplication::translate("HelpGuide", "More..."), QMessageBox::ActionRole);
     more->setObjectName(QStringLiteral("helpMore"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

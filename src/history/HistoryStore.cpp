@@ -1,5 +1,6 @@
 #include "HistoryStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,7 +79,8 @@ bool HistoryStore::openFile()
     db.setDatabaseName(m_path);
     if (db.open())
         return true;
-    m_problem = QStringLiteral("The training history %1 cannot be opened: %2. Attempts are not kept this time.")
+    m_problem = QCoreApplication::translate(
+                    "HistoryStore", "The training history %1 cannot be opened: %2. Attempts are not kept this time.")
                     .arg(QDir::toNativeSeparators(m_path), db.lastError().text());
     return false;
 }
@@ -89,8 +91,9 @@ bool HistoryStore::open()
         return m_usable;
     m_tried = true;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_problem = QStringLiteral("The training history cannot be kept: the SQLite driver of Qt "
-                                   "(Debian's libqt6sql6-sqlite) is not installed.");
+        m_problem =
+            QCoreApplication::translate("HistoryStore", "The training history cannot be kept: the SQLite driver of Qt "
+                                                        "(Debian's libqt6sql6-sqlite) is not installed.");
         return false;
     }
     if (!openFile())
@@ -111,7 +114,7 @@ bool HistoryStore::open()
     q.exec(QStringLiteral("PRAGMA user_version"));
     const int version = q.next() ? q.value(0).toInt() : 0;
     if (!migrate(version)) {
-        fail(QStringLiteral("could not be brought up to date"));
+        fail(QCoreApplication::translate("HistoryStore", "could not be brought up to date"));
         return false;
     }
     m_usable = true;
@@ -127,7 +130,8 @@ bool HistoryStore::schemaUsable(QString &why)
     // or whose start is damaged, fails here. (A full check of every page would
     // take a fifth of a second over 100,000 attempts at every start.)
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-        why = QStringLiteral("it is damaged or not a database: %1").arg(q.lastError().databaseText());
+        why = QCoreApplication::translate("HistoryStore", "it is damaged or not a database: %1")
+                  .arg(q.lastError().databaseText());
         return false;
     }
     const int objects = q.value(0).toInt();
@@ -136,15 +140,17 @@ bool HistoryStore::schemaUsable(QString &why)
     if (id == 0 && objects == 0)
         return true; // new
     if (id != ApplicationId) {
-        why = QStringLiteral("it is another program's database");
+        why = QCoreApplication::translate("HistoryStore", "it is another program's database");
         return false;
     }
     q.exec(QStringLiteral("PRAGMA user_version"));
     const int version = q.next() ? q.value(0).toInt() : 0;
     if (version > SchemaVersion) {
-        m_problem = QStringLiteral("The training history %1 was written by a newer Brennolix. It is left as it is, "
-                                   "and attempts are not kept until that version runs again.")
-                        .arg(QDir::toNativeSeparators(m_path));
+        m_problem =
+            QCoreApplication::translate(
+                "HistoryStore", "The training history %1 was written by a newer Brennolix. It is left as it is, "
+                                "and attempts are not kept until that version runs again.")
+                .arg(QDir::toNativeSeparators(m_path));
         return false;
     }
     return true;
@@ -163,10 +169,13 @@ void HistoryStore::setAside(const QString &why)
     QFile::remove(m_path + QStringLiteral("-shm"));
     if (!moved)
         QFile::remove(m_path);
-    m_problem = QStringLiteral("The training history %1 could not be used (%2). %3 A new history was started.")
-                    .arg(QDir::toNativeSeparators(m_path), why,
-                         moved ? QStringLiteral("It was kept as %1.").arg(QDir::toNativeSeparators(target))
-                               : QStringLiteral("It could not be kept aside and was removed."));
+    m_problem =
+        QCoreApplication::translate("HistoryStore",
+                                    "The training history %1 could not be used (%2). %3 A new history was started.")
+            .arg(QDir::toNativeSeparators(m_path), why,
+                 moved ? QCoreApplication::translate("HistoryStore", "It was kept as %1.")
+                             .arg(QDir::toNativeSeparators(target))
+                       : QCoreApplication::translate("HistoryStore", "It could not be kept aside and was removed."));
 }
 
 bool HistoryStore::migrate(int from)
@@ -193,8 +202,9 @@ void HistoryStore::fail(const QString &what)
         return;
     m_writeFailed = true;
     const QString error = QSqlDatabase::database(m_connection, false).lastError().text();
-    m_problem = QStringLiteral("The training history %1 %2: %3")
-                    .arg(QDir::toNativeSeparators(m_path), what, error.isEmpty() ? QStringLiteral("unknown error") : error);
+    m_problem = QCoreApplication::translate("HistoryStore", "The training history %1 %2: %3")
+                    .arg(QDir::toNativeSeparators(m_path), what,
+                         error.isEmpty() ? QCoreApplication::translate("HistoryStore", "unknown error") : error);
 }
 
 bool HistoryStore::record(const Attempt &a)
@@ -215,7 +225,7 @@ bool HistoryStore::record(const Attempt &a)
     q.addBindValue(a.wrongPresses);
     if (q.exec())
         return true;
-    fail(QStringLiteral("could not take an attempt"));
+    fail(QCoreApplication::translate("HistoryStore", "could not take an attempt"));
     return false;
 }
 
@@ -229,7 +239,7 @@ bool HistoryStore::recordReset(const QString &collection, const QDateTime &at)
     q.addBindValue(collection);
     if (q.exec())
         return true;
-    fail(QStringLiteral("could not take a reset"));
+    fail(QCoreApplication::translate("HistoryStore", "could not take a reset"));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "HistoryCharts.h"
 
+#include <QCoreApplication>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -24,7 +25,7 @@ QValueAxis *percentAxis()
     auto *axis = new QValueAxis;
     axis->setRange(0, 100);
     axis->setLabelFormat(QStringLiteral("%d%%"));
-    axis->setTitleText(QStringLiteral("Accuracy"));
+    axis->setTitleText(QCoreApplication::translate("HistoryWindow", "Accuracy"));
     return axis;
 }
 
@@ -42,11 +43,12 @@ QValueAxis *countAxis(double highest, const QString &title)
 
 QChart *HistoryCharts::days(const HistorySummary &summary)
 {
-    QChart *chart = newChart(QStringLiteral("The last %1 weeks").arg(HistorySummary::Weeks));
+    QChart *chart =
+        newChart(QCoreApplication::translate("HistoryWindow", "The last %1 weeks").arg(HistorySummary::Weeks));
     auto *puzzles = new QLineSeries;
-    puzzles->setName(QStringLiteral("Puzzles per day"));
+    puzzles->setName(QCoreApplication::translate("HistoryWindow", "Puzzles per day"));
     auto *accuracy = new QLineSeries;
-    accuracy->setName(QStringLiteral("Accuracy per day"));
+    accuracy->setName(QCoreApplication::translate("HistoryWindow", "Accuracy per day"));
     accuracy->setPointsVisible(true);
     int most = 0;
     qsizetype next = 0;
@@ -69,7 +71,7 @@ QChart *HistoryCharts::days(const HistorySummary &summary)
     time->setTickCount(HistorySummary::Weeks + 1);
     time->setRange(summary.firstDay.startOfDay(), summary.lastDay.endOfDay());
     chart->addAxis(time, Qt::AlignBottom);
-    QValueAxis *counts = countAxis(most, QStringLiteral("Puzzles"));
+    QValueAxis *counts = countAxis(most, QCoreApplication::translate("HistoryWindow", "Puzzles"));
     chart->addAxis(counts, Qt::AlignLeft);
     QValueAxis *percent = percentAxis();
     chart->addAxis(percent, Qt::AlignRight);
@@ -82,10 +84,12 @@ QChart *HistoryCharts::days(const HistorySummary &summary)
 
 QChart *HistoryCharts::cycles(const HistorySummary::Collection &collection)
 {
-    QChart *chart = newChart(QStringLiteral("Cycles through %1 (%2 puzzles)").arg(collection.name).arg(collection.size));
-    auto *minutes = new QBarSet(QStringLiteral("Minutes"));
+    QChart *chart = newChart(QCoreApplication::translate("HistoryWindow", "Cycles through %1 (%2 puzzles)")
+                                 .arg(collection.name)
+                                 .arg(collection.size));
+    auto *minutes = new QBarSet(QCoreApplication::translate("HistoryWindow", "Minutes"));
     auto *accuracy = new QLineSeries;
-    accuracy->setName(QStringLiteral("Accuracy"));
+    accuracy->setName(QCoreApplication::translate("HistoryWindow", "Accuracy"));
     accuracy->setPointsVisible(true);
     QStringList labels;
     double most = 0;
@@ -93,10 +97,12 @@ QChart *HistoryCharts::cycles(const HistorySummary::Collection &collection)
         const Cycle &c = collection.cycles[i];
         const bool last = i + 1 == collection.cycles.size();
         labels << (c.complete ? QString::number(i + 1)
-                              : QStringLiteral("%1 (%2)").arg(i + 1).arg(last ? QStringLiteral("%1/%2 so far")
-                                                                                    .arg(c.puzzles)
-                                                                                    .arg(collection.size)
-                                                                              : QStringLiteral("reset")));
+                              : QCoreApplication::translate("HistoryWindow", "%1 (%2)")
+                                    .arg(i + 1)
+                                    .arg(last ? QCoreApplication::translate("HistoryWindow", "%1/%2 so far")
+                                                    .arg(c.puzzles)
+                                                    .arg(collection.size)
+                                              : QCoreApplication::translate("HistoryWindow", "reset")));
         minutes->append(c.seconds / 60.0);
         most = std::max(most, c.seconds / 60.0);
         accuracy->append(double(i), c.accuracy());
@@ -107,9 +113,9 @@ QChart *HistoryCharts::cycles(const HistorySummary::Collection &collection)
     chart->addSeries(accuracy);
     auto *axis = new QBarCategoryAxis;
     axis->append(labels);
-    axis->setTitleText(QStringLiteral("Cycle"));
+    axis->setTitleText(QCoreApplication::translate("HistoryWindow", "Cycle"));
     chart->addAxis(axis, Qt::AlignBottom);
-    QValueAxis *time = countAxis(std::ceil(most), QStringLiteral("Minutes"));
+    QValueAxis *time = countAxis(std::ceil(most), QCoreApplication::translate("HistoryWindow", "Minutes"));
     time->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(time, Qt::AlignLeft);
     QValueAxis *percent = percentAxis();

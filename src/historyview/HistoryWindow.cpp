@@ -4,6 +4,7 @@
 #include "history/HistoryCsv.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -43,13 +44,13 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
     : QWidget(parent, Qt::Window), m_log(log), m_folder(folder)
 {
     setObjectName(QStringLiteral("frmHistory"));
-    setWindowTitle(QStringLiteral("History"));
+    setWindowTitle(QCoreApplication::translate("HistoryWindow", "History"));
     auto *layout = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
     m_total = new QLabel(this);
     m_total->setObjectName(QStringLiteral("lblTotal"));
-    auto *exportButton = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    auto *exportButton = new QPushButton(QCoreApplication::translate("HistoryWindow", "&Export CSV..."), this);
     exportButton->setObjectName(QStringLiteral("cmdExport"));
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportAsked);
     top->addWidget(m_total, 1);
@@ -57,9 +58,10 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
     layout->addLayout(top);
 
     m_empty = note("lblEmpty",
-                   QStringLiteral("No attempts yet. Choose a collection in the Books panel and solve a puzzle: "
-                                  "every attempt is kept here with its result and its time, and the plots "
-                                  "and the hardest puzzles fill in as you train."),
+                   QCoreApplication::translate(
+                       "HistoryWindow", "No attempts yet. Choose a collection in the Books panel and solve a puzzle: "
+                                        "every attempt is kept here with its result and its time, and the plots "
+                                        "and the hardest puzzles fill in as you train."),
                    this);
     layout->addWidget(m_empty);
 
@@ -68,14 +70,15 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
     content->setContentsMargins(0, 0, 0, 0);
     m_days = chartView("chartDays", m_content);
     m_noDays = note("lblNoDays",
-                    QStringLiteral("No attempt in the last %1 weeks. Solve a puzzle today and this plot starts.")
+                    QCoreApplication::translate(
+                        "HistoryWindow", "No attempt in the last %1 weeks. Solve a puzzle today and this plot starts.")
                         .arg(HistorySummary::Weeks),
                     m_content);
     content->addWidget(m_days, 1);
     content->addWidget(m_noDays);
 
     auto *pick = new QHBoxLayout;
-    auto *collectionLabel = new QLabel(QStringLiteral("&Cycles of:"), m_content);
+    auto *collectionLabel = new QLabel(QCoreApplication::translate("HistoryWindow", "&Cycles of:"), m_content);
     m_collection = new QComboBox(m_content);
     m_collection->setObjectName(QStringLiteral("cboCollection"));
     collectionLabel->setBuddy(m_collection);
@@ -86,19 +89,23 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
     content->addWidget(m_cycles, 1);
     connect(m_collection, &QComboBox::currentIndexChanged, this, &HistoryWindow::showCycles);
 
-    content->addWidget(new QLabel(QStringLiteral("Hardest puzzles (most misses)"), m_content));
+    content->addWidget(
+        new QLabel(QCoreApplication::translate("HistoryWindow", "Hardest puzzles (most misses)"), m_content));
     m_hardest = new QTableWidget(0, 5, m_content);
     m_hardest->setObjectName(QStringLiteral("tblHardest"));
-    m_hardest->setHorizontalHeaderLabels(
-        {QStringLiteral("Collection"), QStringLiteral("Book"), QStringLiteral("Puzzle"), QStringLiteral("Misses"),
-         QStringLiteral("Attempts")});
+    m_hardest->setHorizontalHeaderLabels({QCoreApplication::translate("HistoryWindow", "Collection"),
+                                          QCoreApplication::translate("HistoryWindow", "Book"),
+                                          QCoreApplication::translate("HistoryWindow", "Puzzle"),
+                                          QCoreApplication::translate("HistoryWindow", "Misses"),
+                                          QCoreApplication::translate("HistoryWindow", "Attempts")});
     m_hardest->verticalHeader()->hide();
     m_hardest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_hardest->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_hardest->setMinimumHeight(120);
     m_noHardest = note("lblNoHardest",
-                       QStringLiteral("No puzzle missed yet. A puzzle you miss, or whose answer you ask to see, "
-                                      "is listed here, the most missed first."),
+                       QCoreApplication::translate(
+                           "HistoryWindow", "No puzzle missed yet. A puzzle you miss, or whose answer you ask to see, "
+                                            "is listed here, the most missed first."),
                        m_content);
     content->addWidget(m_hardest);
     content->addWidget(m_noHardest);
@@ -131,8 +138,9 @@ void HistoryWindow::refresh()
 {
     m_summary = HistorySummary::read(m_log.store(), m_log.index(), m_folder, QDate::currentDate());
     const bool any = m_summary.attempts > 0;
-    m_total->setText(any ? QStringLiteral("%1 attempt%2 kept").arg(m_summary.attempts).arg(m_summary.attempts == 1 ? "" : "s")
-                         : QString());
+    m_total->setText(
+        any ? (m_summary.attempts == 1 ? tr("1 attempt kept") : tr("%1 attempts kept").arg(m_summary.attempts))
+            : QString());
     m_empty->setVisible(!any);
     m_content->setVisible(any);
 
@@ -182,16 +190,17 @@ std::optional<QString> HistoryWindow::exportTo(const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !writeHistoryCsv(m_log.store(), file) || !file.commit())
-        return QStringLiteral("The history could not be written to %1: %2")
+        return QCoreApplication::translate("HistoryWindow", "The history could not be written to %1: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return std::nullopt;
 }
 
 void HistoryWindow::exportAsked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export history"),
-                                                      QDir::home().filePath(QStringLiteral("brennolix-history.csv")),
-                                                      QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QCoreApplication::translate("HistoryWindow", "Export history"),
+                                     QDir::home().filePath(QStringLiteral("brennolix-history.csv")),
+                                     QCoreApplication::translate("HistoryWindow", "CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (const auto problem = exportTo(path))

@@ -49,7 +49,7 @@ OptionsDialog::OptionsDialog(DrillOptions &options, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmGetOptions"));
     setFont(dialogFont());
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     setFixedSize(tw(3405), tw(2385));
     centreOnScreen(this);
@@ -68,20 +68,20 @@ OptionsDialog::OptionsDialog(DrillOptions &options, QWidget *parent)
         m_tabs->addTab(w, caption);
         return w;
     };
-    QWidget *colors = page(QStringLiteral("Colors"));
-    QWidget *speed = page(QStringLiteral("Speed"));
-    QWidget *hinter = page(QStringLiteral("Hinter"));
-    QWidget *pieces = page(QStringLiteral("Pieces"));
+    QWidget *colors = page(tr("Colors"));
+    QWidget *speed = page(tr("Speed"));
+    QWidget *hinter = page(tr("Hinter"));
+    QWidget *pieces = page(tr("Pieces"));
     // Places on the pages are measured from the tab control's top, above the tab row.
     const int top = m_tabs->tabBar()->sizeHint().height() + 1;
 
-    auto *frame2 = new QGroupBox(QStringLiteral("Board Color"), colors);
+    auto *frame2 = new QGroupBox(tr("Board Color"), colors);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(tw(180), tw(600) - top, tw(2235), tw(1575));
-    auto *change = new QPushButton(QStringLiteral("&Change Board Color"), colors);
+    auto *change = new QPushButton(tr("&Change Board Color"), colors);
     change->setObjectName(QStringLiteral("Command1"));
     change->setGeometry(tw(360), tw(960) - top, tw(1755), tw(375));
-    auto *standard = new QPushButton(QStringLiteral("&Set to Default Color"), colors);
+    auto *standard = new QPushButton(tr("&Set to Default Color"), colors);
     standard->setObjectName(QStringLiteral("Command2"));
     standard->setGeometry(tw(360), tw(1500) - top, tw(1755), tw(375));
     // Wide enough for their captions in this font; the frame leaves room on the right.
@@ -92,26 +92,26 @@ OptionsDialog::OptionsDialog(DrillOptions &options, QWidget *parent)
     m_speed = new SpeedFrame(options, "Label1", speed);
     m_speed->move(tw(120), tw(600) - top);
 
-    auto *frame3 = new QGroupBox(QStringLiteral("Hint Square"), hinter);
+    auto *frame3 = new QGroupBox(tr("Hint Square"), hinter);
     frame3->setObjectName(QStringLiteral("Frame3"));
     frame3->setGeometry(tw(360), tw(600) - top, tw(2235), tw(1575));
-    m_hideTalk = new QCheckBox(QStringLiteral("&Hide Talking Box"), frame3);
+    m_hideTalk = new QCheckBox(tr("&Hide Talking Box"), frame3);
     m_hideTalk->setObjectName(QStringLiteral("Check1"));
     m_hideTalk->setGeometry(tw(300), tw(540), std::max(tw(1575), m_hideTalk->sizeHint().width()), tw(255));
 
     const PieceSets sets;
-    const QString names[] = {QStringLiteral("Standard"), QStringLiteral("Merrowind")};
+    const QString names[] = {QStringLiteral(QT_TR_NOOP("Standard")), QStringLiteral(QT_TR_NOOP("Merrowind"))};
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(pieces);
         b->setObjectName(QStringLiteral("cmdPieces_%1").arg(i));
-        b->setToolTip(names[i]);
+        b->setToolTip(tr(qPrintable(names[i]))); // the set's stored name stays English
         b->setGeometry(tw(i == 0 ? 720 : 1680), tw(960) - top, tw(855), tw(855));
         b->setIcon(setSample(sets, names[i]));
         b->setIconSize(QSize(46, 46));
         connect(b, &QPushButton::clicked, this, [this, name = names[i]] { m_options.applyChessSet(name); });
     }
 
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(tw(2640), tw(1800), tw(615), tw(375));
     close->raise();

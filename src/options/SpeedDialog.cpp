@@ -14,13 +14,13 @@ SpeedDialog::SpeedDialog(DrillOptions &options, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmGetSpeed"));
     setFont(dialogFont());
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     setFixedSize(tw(3405), tw(2385));
     centreOnScreen(this);
     m_speed = new SpeedFrame(options, "Label2", this);
     m_speed->move(tw(480), tw(240));
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(tw(2640), tw(1920), tw(615), tw(375));
     connect(close, &QPushButton::clicked, this, [this] {

@@ -17,11 +17,11 @@ static QPushButton *speedButton(QWidget *parent, const char *name, const QString
 }
 
 SpeedFrame::SpeedFrame(DrillOptions &options, const char *labelName, QWidget *parent)
-    : QGroupBox(QStringLiteral("Piece Drag Speed"), parent), m_options(options)
+    : QGroupBox(tr("Piece Drag Speed"), parent), m_options(options)
 {
     setObjectName(QStringLiteral("Frame1"));
     resize(tw(2415), tw(1515));
-    auto *label = new QLabel(QStringLiteral("Seconds to wait"), this);
+    auto *label = new QLabel(tr("Seconds to wait"), this);
     label->setObjectName(QLatin1String(labelName));
     label->setGeometry(tw(600), tw(360), std::max(tw(1335), label->sizeHint().width()), tw(255));
     m_text = new QLineEdit(this);
@@ -30,9 +30,9 @@ SpeedFrame::SpeedFrame(DrillOptions &options, const char *labelName, QWidget *pa
     // so the whole number shows, not just its leading digits.
     const int widest = m_text->fontMetrics().horizontalAdvance(QStringLiteral("0.000123456789")) + 10;
     m_text->setGeometry(tw(600), tw(600), std::max(tw(1215), widest), tw(285));
-    auto *faster = speedButton(this, "cmdFaster", QStringLiteral("&Faster"), 120);
-    auto *slower = speedButton(this, "cmdSlower", QStringLiteral("&Slower"), 840);
-    auto *standard = speedButton(this, "cmdSetDefault", QStringLiteral("&Default"), 1560);
+    auto *faster = speedButton(this, "cmdFaster", tr("&Faster"), 120);
+    auto *slower = speedButton(this, "cmdSlower", tr("&Slower"), 840);
+    auto *standard = speedButton(this, "cmdSetDefault", tr("&Default"), 1560);
 
     connect(faster, &QPushButton::clicked, this,
             [this] { showText(SpeedText::faster(m_text->text(), m_options.pause())); });

@@ -3,6 +3,7 @@
 #include "board/Glide.h"
 #include "platform/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -92,17 +93,17 @@ QString inWords(const QString &text)
 {
     const auto seconds = read(text);
     if (!seconds)
-        return QStringLiteral("Not a speed: the one in use stays");
+        return QCoreApplication::translate("SpeedText", "Not a speed: the one in use stays");
     if (*seconds == 0.0)
-        return QStringLiteral("0 ms per step: measured again");
+        return QCoreApplication::translate("SpeedText", "0 ms per step: measured again");
     QString ms = QLocale::c().toString(*seconds * 1000.0, 'f', 3);
     while (ms.endsWith(QLatin1Char('0')))
         ms.chop(1);
     if (ms.endsWith(QLatin1Char('.')))
         ms.chop(1);
     if (ms == QLatin1String("0"))
-        ms = QStringLiteral("under 0.001");
-    return ms + QStringLiteral(" ms per step");
+        ms = QCoreApplication::translate("SpeedText", "under 0.001");
+    return QCoreApplication::translate("SpeedText", "%1 ms per step").arg(ms);
 }
 
 } // namespace SpeedText

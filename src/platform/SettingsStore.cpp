@@ -2,6 +2,7 @@
 
 #include "TextNumber.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStringDecoder>
@@ -90,10 +91,10 @@ std::optional<QString> unreadable(const QByteArray &bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (utf8.hasError())
-        return QStringLiteral("it is not text");
+        return QCoreApplication::translate("Settings", "it is not text");
     for (const QChar c : text) {
         if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            return QStringLiteral("it holds control characters");
+            return QCoreApplication::translate("Settings", "it holds control characters");
     }
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -102,7 +103,7 @@ std::optional<QString> unreadable(const QByteArray &bytes)
                           (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) ||
                           line.indexOf(QLatin1Char('=')) > 0;
         if (!fine)
-            return QStringLiteral("line %1 is no section, setting or comment").arg(i + 1);
+            return QCoreApplication::translate("Settings", "line %1 is no section, setting or comment").arg(i + 1);
     }
     return std::nullopt;
 }
@@ -121,7 +122,7 @@ std::optional<QString> Settings::setAsideUnreadable(const QString &path)
     if (!why) {
         const QSettings parsed(path, QSettings::IniFormat);
         if (parsed.status() != QSettings::NoError)
-            why = QStringLiteral("its format is broken");
+            why = QCoreApplication::translate("Settings", "its format is broken");
     }
     if (!why)
         return std::nullopt;
@@ -129,10 +130,12 @@ std::optional<QString> Settings::setAsideUnreadable(const QString &path)
     for (int n = 2; QFile::exists(kept); ++n)
         kept = path + QStringLiteral(".bad.%1").arg(n);
     if (!file.rename(kept))
-        return QStringLiteral("The settings file \"%1\" cannot be read (%2) and cannot be set aside (%3): "
-                              "the program starts from its default settings, and saving one will replace it.")
+        return QCoreApplication::translate(
+                   "Settings", "The settings file \"%1\" cannot be read (%2) and cannot be set aside (%3): "
+                               "the program starts from its default settings, and saving one will replace it.")
             .arg(path, *why, file.errorString());
-    return QStringLiteral("The settings file \"%1\" cannot be read (%2). It is kept as \"%3\", and the "
-                          "program starts from its default settings.")
+    return QCoreApplication::translate("Settings",
+                                       "The settings file \"%1\" cannot be read (%2). It is kept as \"%3\", and the "
+                                       "program starts from its default settings.")
         .arg(path, *why, kept);
 }

@@ -11,6 +11,8 @@
 #include "scores/AttemptState.h"
 #include "scores/ScoreKeeper.h"
 
+#include <QCoreApplication>
+
 bool Assist::atLineEnd() const
 {
     const auto &s = m.puzzle;
@@ -28,8 +30,9 @@ void Assist::cmdShowMeClick()
 {
     auto &s = m.puzzle;
     if (s.LineEnded == -1) {
-        m.ui.message(QStringLiteral("It is checkmate. Click anywhere on the board for the next test"));
-        m.talk.Say(QStringLiteral("Click anywhere on the board for the next test."));
+        m.ui.message(
+            QCoreApplication::translate("Assist", "It is checkmate. Click anywhere on the board for the next test"));
+        m.talk.Say(QCoreApplication::translate("Talk", "Click anywhere on the board for the next test."));
         return;
     }
     const bool inList = s.MoveIndex + 1 <= PuzzleState::MoveListSize;

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 using Label = UserInterface::Label;
 
 void MoveJudge::judgePress(bool byProgram)
@@ -37,7 +39,7 @@ LineMove MoveJudge::lineMove(const MoveEntry &e) const
 void MoveJudge::DrawBox()
 {
     m.events.lineEnded({m.puzzle.EndMessage, {m.position.LastDestCol, m.position.LastDestRow}});
-    setFinishCaption(m.puzzle, m.ui, QStringLiteral("&Next"));
+    setFinishCaption(m.puzzle, m.ui, QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "&Next")));
     m.ui.processEvents();
     m.board.drawEndFrame(m.position.LastDestCol, m.position.LastDestRow);
     m.view.showPicBoard();

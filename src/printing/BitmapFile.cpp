@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -53,7 +54,7 @@ std::optional<QString> save(const QImage &picture, const QString &path)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!picture.save(&buffer, "BMP"))
-            return QStringLiteral("the picture could not be turned into a bitmap");
+            return QCoreApplication::translate("PrintPreview", "the picture could not be turned into a bitmap");
     }
     QByteArray tempName;
     const int fd = createBeside(path, tempName);

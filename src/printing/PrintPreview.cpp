@@ -36,7 +36,7 @@ PrintPreview::PrintPreview(const QImage &picWork, QWidget *parent, const PrintCa
       m_printer(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(QCoreApplication::translate("PrintPreview", "Print Preview"));
     setFont(dialogFont());
     resize(tw(7995), tw(5895));
     centreOn(this, parent);
@@ -46,10 +46,10 @@ PrintPreview::PrintPreview(const QImage &picWork, QWidget *parent, const PrintCa
     m_pictureBox = new QLabel(this);
     m_pictureBox->setObjectName(QStringLiteral("Picture1"));
     m_pictureBox->setGeometry(tw(120), tw(120), tw(5535), tw(5535));
-    auto *print = new QPushButton(QStringLiteral("&Print"), this);
+    auto *print = new QPushButton(QCoreApplication::translate("PrintPreview", "&Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     print->setGeometry(tw(5880), tw(360), tw(1695), tw(735));
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto *cancel = new QPushButton(QCoreApplication::translate("PrintPreview", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setGeometry(tw(5880), tw(1200), tw(1695), tw(735));
     connect(print, &QPushButton::clicked, this, &PrintPreview::print);
@@ -78,8 +78,9 @@ void PrintPreview::refresh()
     const auto error = BitmapFile::save(m_picture, QLatin1String(BitmapName));
     if (error && !m_saveReported) {
         m_saveReported = true; // once: the message box itself brings the next activation
-        report(QStringLiteral("The print picture could not be saved as \"%1\" in %2: %3. The picture shown "
-                              "here will be printed instead.")
+        report(QCoreApplication::translate(
+                   "PrintPreview", "The print picture could not be saved as \"%1\" in %2: %3. The picture shown "
+                                   "here will be printed instead.")
                    .arg(QLatin1String(BitmapName), QDir::toNativeSeparators(QDir::currentPath()), *error));
     }
     if (m_refreshing == 0 && m_closeWhenRefreshed) {
@@ -120,8 +121,9 @@ void PrintPreview::print()
             picture = m_picture;
             if (!readReported) {
                 readReported = true;
-                report(QStringLiteral("The print picture \"%1\" could not be read. The picture held in memory "
-                                      "is printed instead.")
+                report(QCoreApplication::translate(
+                           "PrintPreview", "The print picture \"%1\" could not be read. The picture held in memory "
+                                           "is printed instead.")
                            .arg(QLatin1String(BitmapName)));
             }
         }
@@ -146,7 +148,7 @@ PrintPad::PrintPad(const QImage &picture, QWidget *owner, const PrintCaption &ca
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_picture(picture), m_caption(caption)
 {
     setObjectName(QStringLiteral("frmPrintPad"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(QCoreApplication::translate("PrintPreview", "Print"));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);

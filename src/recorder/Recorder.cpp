@@ -10,6 +10,8 @@
 #include "platform/TextNumber.h"
 #include "platform/UserInterface.h"
 
+#include <QCoreApplication>
+
 Recorder::Recorder(Parts parts) : m(parts) {}
 
 void Recorder::cmdEditBoardClick()
@@ -53,7 +55,7 @@ bool Recorder::cmdSaveClick()
         m.ui.message(*error);
         return false;
     }
-    m.ui.message(QStringLiteral("Saved."));
+    m.ui.message(QCoreApplication::translate("Recorder", "Saved."));
     return true;
 }
 
@@ -76,8 +78,9 @@ void Recorder::recordPress()
     const int file = m.press.ClickCol, rank = 9 - m.press.ClickRow;
     if (PieceInHand != 1) {
         if (RecordedCount >= MaxMoves) {
-            m.ui.message(QStringLiteral("A puzzle keeps at most %1 recorded moves (a castling counts as two), "
-                                        "and this line has them all. Press Save to keep it.")
+            m.ui.message(QCoreApplication::translate(
+                             "Recorder", "A puzzle keeps at most %1 recorded moves (a castling counts as two), "
+                                         "and this line has them all. Press Save to keep it.")
                              .arg(MaxMoves));
             return;
         }

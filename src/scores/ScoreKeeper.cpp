@@ -8,6 +8,8 @@
 #include "platform/TextNumber.h"
 #include "platform/UserInterface.h"
 
+#include <QCoreApplication>
+
 using Label = UserInterface::Label;
 
 namespace {
@@ -175,13 +177,13 @@ void ScoreKeeper::SetStatus()
         return;
     const QString &status = m_attempt.LastStatus;
     if (status == QLatin1String(" ")) {
-        m_ui.setText(Label::Status, QStringLiteral("Done"));
+        m_ui.setText(Label::Status, QCoreApplication::translate("Score", "Done"));
         m_ui.setTextColor(Label::Status, Green);
     } else if (status == QLatin1String("x")) {
-        m_ui.setText(Label::Status, QStringLiteral("new"));
+        m_ui.setText(Label::Status, QCoreApplication::translate("Score", "new"));
         m_ui.setTextColor(Label::Status, Yellow);
     } else if (status == QLatin1String("X")) {
-        m_ui.setText(Label::Status, QStringLiteral("Miss"));
+        m_ui.setText(Label::Status, QCoreApplication::translate("Score", "Miss"));
         m_ui.setTextColor(Label::Status, Red);
     }
 }
@@ -203,7 +205,7 @@ void ScoreKeeper::SayAverage()
     m_ui.setTextColor(Label::Average, reached ? Green : Red);
     if (reached) {
         m_ui.setTextColor(Label::Status, Green);
-        m_ui.setText(Label::Status, QStringLiteral("Go"));
+        m_ui.setText(Label::Status, QCoreApplication::translate("Score", "Go"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TalkLabel.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVector>
 
@@ -89,7 +90,7 @@ class BoardAccessible : public QAccessibleWidget {
     {
         switch (t) {
         case QAccessible::Name:
-            return QStringLiteral("Board");
+            return QCoreApplication::translate("BoardWidget", "Board");
         case QAccessible::Description:
             return board()->description();
         case QAccessible::Value:

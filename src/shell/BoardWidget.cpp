@@ -239,7 +239,7 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
             return;
         }
         m_typed.clear();
-        say(QStringLiteral("Cleared."));
+        say(tr("Cleared."));
         return;
     default:
         if (typed.isNull()) {
@@ -250,11 +250,10 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
             switch (typed.toLower().unicode()) {
             case 'l':
                 say(m_readings.lastMove && !m_readings.lastMove().isEmpty() ? m_readings.lastMove()
-                                                                              : QStringLiteral("No move yet."));
+                                                                            : tr("No move yet."));
                 return;
             case 'm':
-                say(m_readings.line && !m_readings.line().isEmpty() ? m_readings.line()
-                                                                      : QStringLiteral("No move yet."));
+                say(m_readings.line && !m_readings.line().isEmpty() ? m_readings.line() : tr("No move yet."));
                 return;
             case 'w':
                 say(m_description);

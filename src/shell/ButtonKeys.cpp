@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
@@ -33,5 +34,6 @@ void addSecondKey(QAbstractButton *button, const QKeySequence &key, const QStrin
             return;
         action ? action() : button->click();
     });
-    button->setToolTip(what + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    button->setToolTip(
+        QCoreApplication::translate("ButtonKeys", "%1 (%2)").arg(what, key.toString(QKeySequence::NativeText)));
 }

@@ -13,6 +13,7 @@
 #include "printing/PrintBoard.h"
 #include "printing/PrintPreview.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -35,12 +36,14 @@ class DialogHost : public QObject {
     {
         Drill &d = m_site.drill;
         const QString side = d.talk.userSide();
-        const QString collection = captionOf(d.s.GameName).trimmed();
-        const PrintCaption caption{QStringLiteral("%1, book %2, puzzle %3")
-                                       .arg(collection.isEmpty() ? d.s.GameName : collection)
-                                       .arg(d.s.BookNo)
-                                       .arg(d.s.PuzzleNo),
-                                   Talk::capitalised(side) + QStringLiteral(" to move"), d.s.BlackMode == 1};
+        const QString collection =
+            QCoreApplication::translate("Catalogue", qPrintable(captionOf(d.s.GameName))).trimmed();
+        const PrintCaption caption{
+            QCoreApplication::translate("PrintPreview", "%1, book %2, puzzle %3")
+                .arg(collection.isEmpty() ? d.s.GameName : collection)
+                .arg(d.s.BookNo)
+                .arg(d.s.PuzzleNo),
+            QCoreApplication::translate("PrintPreview", "%1 to move").arg(Talk::capitalised(side)), d.s.BlackMode == 1};
         PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(d.board.scale()), [this, &d, caption] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w, caption);
             preview->setAttribute(Qt::WA_DeleteOnClose);

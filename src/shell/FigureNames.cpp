@@ -1,5 +1,7 @@
 #include "FigureNames.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString withFigure(const QString &name, const QString &figure, const QString &unit = {})
 {
@@ -17,22 +19,25 @@ QString figureName(UserInterface::Label label, const QString &caption)
     const QString figure = caption.trimmed();
     switch (label) {
     case Label::Status:
-        return withFigure(QStringLiteral("Score"), figure);
+        return withFigure(QCoreApplication::translate("FigureNames", "Score"), figure);
     case Label::Grade:
-        return withFigure(QStringLiteral("Pass mark"), figure, QStringLiteral("percent"));
+        return withFigure(QCoreApplication::translate("FigureNames", "Pass mark"), figure,
+                          QCoreApplication::translate("FigureNames", "percent"));
     case Label::Average:
-        return withFigure(QStringLiteral("Average"), figure, QStringLiteral("percent"));
+        return withFigure(QCoreApplication::translate("FigureNames", "Average"), figure,
+                          QCoreApplication::translate("FigureNames", "percent"));
     case Label::Count: {
         // " 3/4": right presses over tries.
         const qsizetype slash = figure.indexOf(QLatin1Char('/'));
         if (slash < 0)
-            return withFigure(QStringLiteral("Right presses"), figure);
-        return QStringLiteral("Right presses %1 of %2").arg(figure.left(slash), figure.mid(slash + 1));
+            return withFigure(QCoreApplication::translate("FigureNames", "Right presses"), figure);
+        return QCoreApplication::translate("FigureNames", "Right presses %1 of %2")
+            .arg(figure.left(slash), figure.mid(slash + 1));
     }
     case Label::Book:
-        return withFigure(QStringLiteral("Book"), figure);
+        return withFigure(QCoreApplication::translate("FigureNames", "Book"), figure);
     case Label::Puzzle:
-        return withFigure(QStringLiteral("Test"), figure);
+        return withFigure(QCoreApplication::translate("FigureNames", "Test"), figure);
     case Label::Talk:
     case Label::Title:
         break;

@@ -3,6 +3,7 @@
 #include "core/Drill.h"
 #include "historyview/HistoryWindow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMainWindow>
@@ -52,11 +53,15 @@ class HistoryHost : public QObject {
         if (!m_books)
             return;
         const int due = m_drill.history.schedule().dueCount(m_drill.history.clock());
-        m_books->setTitle(due > 0 ? QStringLiteral("%1: %2 due").arg(m_caption).arg(due) : m_caption);
-        m_books->setToolTip(due > 0 ? QStringLiteral("%1 puzzle%2 due for review: File > Review due puzzles")
-                                          .arg(due)
-                                          .arg(due == 1 ? "" : "s")
-                                    : QString());
+        m_books->setTitle(due > 0 ? QCoreApplication::translate("HistoryWiring", "%1: %2 due").arg(m_caption).arg(due)
+                                  : m_caption);
+        m_books->setToolTip(
+            due > 0 ? (due == 1 ? QCoreApplication::translate("HistoryWiring",
+                                                              "1 puzzle due for review: File > Review due puzzles")
+                                : QCoreApplication::translate("HistoryWiring",
+                                                              "%1 puzzles due for review: File > Review due puzzles")
+                                      .arg(due))
+                    : QString());
     }
 
   private:
@@ -76,9 +81,9 @@ void wireHistory(QMainWindow &window, Drill &drill, QGroupBox *books)
     if (!file)
         return;
     QAction *exit = window.menuBar()->findChild<QAction *>(QStringLiteral("mnuExit"));
-    auto *history = new QAction(QStringLiteral("&History..."), file);
+    auto *history = new QAction(QCoreApplication::translate("MainWindow", "&History..."), file);
     history->setObjectName(QStringLiteral("mnuHistory"));
-    auto *review = new QAction(QStringLiteral("Review &due puzzles"), file);
+    auto *review = new QAction(QCoreApplication::translate("MainWindow", "Review &due puzzles"), file);
     review->setObjectName(QStringLiteral("mnuReview"));
     file->insertAction(exit, history);
     file->insertAction(exit, review);

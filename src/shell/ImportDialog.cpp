@@ -25,16 +25,16 @@ const QString Title = QStringLiteral("Brennolix");
 ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(QStringLiteral("Import puzzles"));
+    setWindowTitle(tr("Import puzzles"));
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("txtImportFile"));
-    m_browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_browse = new QPushButton(tr("&Browse..."), this);
     m_browse->setObjectName(QStringLiteral("cmdImportBrowse"));
     m_collection = new QComboBox(this);
     m_collection->setObjectName(QStringLiteral("cboImportCollection"));
     for (int i = 0; i < Catalogue::Count; ++i) {
         const CatalogueEntry &e = Catalogue::entries()[i];
-        m_collection->addItem(QString::fromLatin1(e.caption), QString::fromLatin1(e.gameName));
+        m_collection->addItem(Catalogue::caption(i), QString::fromLatin1(e.gameName));
         if (currentCollection == QLatin1String(e.gameName))
             m_collection->setCurrentIndex(i);
     }
@@ -42,8 +42,8 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     m_book->setObjectName(QStringLiteral("cboImportBook"));
     for (int b = 1; b <= 5; ++b)
         m_book->addItem(QString::number(b), b);
-    m_book->addItem(QStringLiteral("All five"), 0);
-    m_append = new QCheckBox(QStringLiteral("&Only fill free places (replace nothing)"), this);
+    m_book->addItem(tr("All five"), 0);
+    m_append = new QCheckBox(tr("&Only fill free places (replace nothing)"), this);
     m_append->setObjectName(QStringLiteral("chkImportAppend"));
     m_depth = new QSpinBox(this);
     m_depth->setObjectName(QStringLiteral("txtImportDepth"));
@@ -52,36 +52,36 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     m_timeLimit = new QSpinBox(this);
     m_timeLimit->setObjectName(QStringLiteral("txtImportTimeLimit"));
     m_timeLimit->setRange(0, 86400);
-    m_timeLimit->setSuffix(QStringLiteral(" s"));
-    m_timeLimit->setSpecialValueText(QStringLiteral("By the depth"));
+    m_timeLimit->setSuffix(tr(" s"));
+    m_timeLimit->setSpecialValueText(tr("By the depth"));
     m_timeLimit->setValue(0);
-    m_timeLimit->setToolTip(QStringLiteral("How long one search may take before the import stops. By the depth: "
-                                           "60 s up to depth 18, twice that for every three plies more."));
+    m_timeLimit->setToolTip(tr("How long one search may take before the import stops. By the depth: "
+                               "60 s up to depth 18, twice that for every three plies more."));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgImport"));
     m_progress->setValue(0);
     m_report = new QPlainTextEdit(this);
     m_report->setObjectName(QStringLiteral("txtImportReport"));
     m_report->setReadOnly(true);
-    m_report->setAccessibleName(QStringLiteral("Import report"));
-    m_report->setPlaceholderText(QStringLiteral("PGN (with [FEN]), EPD (bm, pv) or a puzzle CSV (PuzzleId,FEN,Moves). "
-                                                "Every puzzle is proven by Stockfish before it is offered."));
-    m_start = new QPushButton(QStringLiteral("&Start"), this);
+    m_report->setAccessibleName(tr("Import report"));
+    m_report->setPlaceholderText(tr("PGN (with [FEN]), EPD (bm, pv) or a puzzle CSV (PuzzleId,FEN,Moves). "
+                                    "Every puzzle is proven by Stockfish before it is offered."));
+    m_start = new QPushButton(tr("&Start"), this);
     m_start->setObjectName(QStringLiteral("cmdImportStart"));
     m_start->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel = new QPushButton(tr("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdImportCancel"));
 
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(m_browse);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&File:"), fileRow);
-    form->addRow(QStringLiteral("Co&llection:"), m_collection);
-    form->addRow(QStringLiteral("Boo&k:"), m_book);
+    form->addRow(tr("&File:"), fileRow);
+    form->addRow(tr("Co&llection:"), m_collection);
+    form->addRow(tr("Boo&k:"), m_book);
     form->addRow(QString(), m_append);
-    form->addRow(QStringLiteral("Engine &depth:"), m_depth);
-    form->addRow(QStringLiteral("T&ime limit a search:"), m_timeLimit);
+    form->addRow(tr("Engine &depth:"), m_depth);
+    form->addRow(tr("T&ime limit a search:"), m_timeLimit);
     static_cast<QLabel *>(form->labelForField(fileRow))->setBuddy(m_file);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_progress, 1);
@@ -106,8 +106,8 @@ ImportDialog::~ImportDialog()
 
 void ImportDialog::browse()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Import puzzles"), m_file->text(),
-                                                        QStringLiteral("Puzzles (*.pgn *.epd *.csv);;All files (*)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Import puzzles"), m_file->text(),
+                                                        tr("Puzzles (*.pgn *.epd *.csv);;All files (*)"));
     if (!chosen.isEmpty())
         m_file->setText(chosen);
 }
@@ -120,7 +120,7 @@ void ImportDialog::setRunning(bool running)
           static_cast<QWidget *>(m_timeLimit),
           static_cast<QWidget *>(m_start)})
         w->setEnabled(!running);
-    m_cancel->setText(running ? QStringLiteral("&Cancel") : QStringLiteral("&Close"));
+    m_cancel->setText(running ? tr("&Cancel") : tr("&Close"));
 }
 
 void ImportDialog::startImport()
@@ -139,7 +139,7 @@ void ImportDialog::startImport()
     m_readingCancelled = false;
     m_reading = true;
     const auto reading = [this](int read) {
-        m_report->setPlainText(QStringLiteral("Reading: %1 puzzles...").arg(read));
+        m_report->setPlainText(tr("Reading: %1 puzzles...").arg(read));
         QCoreApplication::processEvents();
         return !m_readingCancelled;
     };
@@ -161,10 +161,10 @@ void ImportDialog::startImport()
     setRunning(true);
     connect(import, &PuzzleImport::progressed, this, [this](int done, int total) {
         m_progress->setValue(done);
-        m_report->setPlainText(QStringLiteral("Proving %1 of %2 puzzles...").arg(done + (done < total)).arg(total));
+        m_report->setPlainText(tr("Proving %1 of %2 puzzles...").arg(done + (done < total)).arg(total));
     });
     connect(import, &PuzzleImport::finished, this, &ImportDialog::finishImport);
-    m_report->setPlainText(QStringLiteral("Proving 1 of %1 puzzles...").arg(import->total()));
+    m_report->setPlainText(tr("Proving 1 of %1 puzzles...").arg(import->total()));
     import->start();
 }
 
@@ -178,14 +178,14 @@ void ImportDialog::finishImport()
         QStringList books;
         for (int b : import->booksReplaced())
             books << QString::number(b);
-        const QString collection = QString::fromLatin1(import->collectionEntry()->caption);
+        const QString collection = Catalogue::caption(import->collectionEntry()->index);
         const QString question =
             m_append->isChecked()
-                ? QStringLiteral("Add the %1 accepted puzzles to the free places of book %2 of %3?")
+                ? tr("Add the %1 accepted puzzles to the free places of book %2 of %3?")
                       .arg(import->acceptedCount())
                       .arg(books.join(QStringLiteral(", ")), collection)
-                : QStringLiteral("Replace book %1 of %2 with the %3 accepted puzzles?\n\nThe records they replace "
-                                 "are kept in %4 first.")
+                : tr("Replace book %1 of %2 with the %3 accepted puzzles?\n\nThe records they replace "
+                     "are kept in %4 first.")
                       .arg(books.join(QStringLiteral(", ")), collection)
                       .arg(import->acceptedCount())
                       .arg(import->backupFile());
@@ -194,14 +194,14 @@ void ImportDialog::finishImport()
             QString summary;
             if (auto error = import->apply(&summary)) {
                 QMessageBox::warning(this, Title, *error);
-                report += QStringLiteral("\nNothing was written.");
+                report += tr("\nNothing was written.");
             } else {
                 m_written = QString::fromLatin1(import->collectionEntry()->gameName);
                 m_writtenBooks = import->booksReplaced();
                 report += QLatin1Char('\n') + summary;
             }
         } else {
-            report += QStringLiteral("\nNothing was written.");
+            report += tr("\nNothing was written.");
         }
         m_report->setPlainText(report);
     }

@@ -109,22 +109,24 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuEdit"));
     file->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
-    QAction *import = file->addAction(QStringLiteral("&Import puzzles..."));
+    QAction *import = file->addAction(tr("&Import puzzles..."));
     import->setObjectName(QStringLiteral("mnuImport"));
-    QAction *exit = file->addAction(QStringLiteral("&Exit"));
+    QAction *exit = file->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     const std::pair<const char *, const char *> items[] = {
-        {"mnuPrint", "&Print"}, {"mnuSpeed", "&Speed"}, {"mnuOptions", "&Options"},   {"mnuSound", "S&ound"},
-        {"mnuReset", "&Reset"}, {"mnuHelp", "&Help"},   {"mnuFeedBack", "F&eedBack"}, {"mnuAbout", "&About"},
+        {"mnuPrint", QT_TR_NOOP("&Print")},       {"mnuSpeed", QT_TR_NOOP("&Speed")},
+        {"mnuOptions", QT_TR_NOOP("&Options")},   {"mnuSound", QT_TR_NOOP("S&ound")},
+        {"mnuReset", QT_TR_NOOP("&Reset")},       {"mnuHelp", QT_TR_NOOP("&Help")},
+        {"mnuFeedBack", QT_TR_NOOP("F&eedBack")}, {"mnuAbout", QT_TR_NOOP("&About")},
     };
     for (const auto &[name, caption] : items) {
-        QAction *action = bar->addAction(QLatin1String(caption));
+        QAction *action = bar->addAction(tr(caption));
         action->setObjectName(QLatin1String(name));
     }
 }
@@ -135,12 +137,12 @@ void MainWindow::createKeys()
         yieldLetterToMenus(b);
     yieldLetterToMenus(m_c.cmdAutoFinish);
     // The arrows belong to the board's cursor; paging steps between puzzles.
-    addSecondKey(m_c.cmdNext, QKeySequence(Qt::Key_PageDown), QStringLiteral("Forward"));
-    addSecondKey(m_c.cmdBack, QKeySequence(Qt::Key_PageUp), QStringLiteral("Back"), [this] { m_drill->stepBack(); });
-    addSecondKey(m_c.cmdShowMe, QKeySequence(Qt::Key_Question), QStringLiteral("Show me"));
-    addSecondKey(m_c.cmdReplay, QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("Replay"));
-    addSecondKey(m_c.cmdAutoFinish, QKeySequence(Qt::CTRL | Qt::Key_F), QStringLiteral("Finish for me, or Next"));
-    addSecondKey(m_c.cmdTray, QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("Send to Tray"));
+    addSecondKey(m_c.cmdNext, QKeySequence(Qt::Key_PageDown), tr("Forward"));
+    addSecondKey(m_c.cmdBack, QKeySequence(Qt::Key_PageUp), tr("Back"), [this] { m_drill->stepBack(); });
+    addSecondKey(m_c.cmdShowMe, QKeySequence(Qt::Key_Question), tr("Show me"));
+    addSecondKey(m_c.cmdReplay, QKeySequence(Qt::CTRL | Qt::Key_R), tr("Replay"));
+    addSecondKey(m_c.cmdAutoFinish, QKeySequence(Qt::CTRL | Qt::Key_F), tr("Finish for me, or Next"));
+    addSecondKey(m_c.cmdTray, QKeySequence(Qt::CTRL | Qt::Key_T), tr("Send to Tray"));
     // The board is where play happens: first in the tab order and focused at the start.
     setTabOrder(m_c.PicBoard, m_c.cmdBack);
     // The Books panel is tabbed through from top to bottom, as it reads.
@@ -285,8 +287,7 @@ void MainWindow::sendToTray()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // Hiding the window with no icon to bring it back would strand the user.
-        QMessageBox::information(this, QStringLiteral("Brennolix"),
-                                 QStringLiteral("There is no tray currently available"));
+        QMessageBox::information(this, QStringLiteral("Brennolix"), tr("There is no tray currently available"));
         return;
     }
     if (!m_tray) {

@@ -9,6 +9,7 @@
 #include "collections/Catalogue.h"
 #include "layout/PanelColors.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -76,33 +77,38 @@ MainControls buildMainControls(QWidget *client)
     placeInTwips(c.picture1, 120, 240, 885, 495);
     c.picture1->setScaledContents(true); // it grows with the window
 
-    c.frame4 = makeFrame(client, "Frame4", QStringLiteral("Score"), 120, 1080, 855, 735);
+    c.frame4 = makeFrame(client, "Frame4", QCoreApplication::translate("MainWindow", "Score"), 120, 1080, 855, 735);
     c.lblStatus = makeLabel(c.frame4, "lblStatus", QString(), 120, 240, 615, 375, black, white);
     QFont big = c.lblStatus->font();
     big.setPointSizeF(12);
     big.setBold(true);
     c.lblStatus->setFont(big);
 
-    c.frame5 = makeFrame(client, "Frame5", QStringLiteral("Pass"), 120, 1920, 855, 615);
+    c.frame5 = makeFrame(client, "Frame5", QCoreApplication::translate("MainWindow", "Pass"), 120, 1920, 855, 615);
     c.lblGrade = makeLabel(c.frame5, "lblGrade", QStringLiteral("100"), 120, 240, 615, 255, QColor(0, 192, 192), black);
 
-    c.frame3 = makeFrame(client, "Frame3", QStringLiteral("Avg"), 120, 2640, 855, 855);
+    c.frame3 = makeFrame(client, "Frame3", QCoreApplication::translate("MainWindow", "Avg"), 120, 2640, 855, 855);
     c.lblAverage = makeLabel(c.frame3, "lblAverage", QString(), 120, 240, 660, 255, black, white);
     c.lblCount = makeLabel(c.frame3, "lblCount", QString(), 120, 480, 660, 255, white, black);
 
-    c.frame1 = makeFrame(client, "Frame1", QStringLiteral("Book"), 120, 3720, 855, 855);
+    c.frame1 = makeFrame(client, "Frame1", QCoreApplication::translate("MainWindow", "Book"), 120, 3720, 855, 855);
     c.lblBook = makeLabel(c.frame1, "lblBook", QString(), 120, 360, 585, 330, silver, black);
-    c.frame2 = makeFrame(client, "Frame2", QStringLiteral("Test"), 120, 4680, 855, 855);
+    c.frame2 = makeFrame(client, "Frame2", QCoreApplication::translate("MainWindow", "Test"), 120, 4680, 855, 855);
     c.lblPuzzle = makeLabel(c.frame2, "lblPuzzle", QString(), 120, 360, 600, 330, silver, black);
 
     c.PicBoard = new BoardWidget(client);
     c.PicBoard->move(tw(1080), tw(240));
 
-    c.cmdBack = makeButton(client, "cmdBack", QStringLiteral("&Back"), 1080, 5760, 1335, 495);
-    c.cmdShowMe = makeButton(client, "cmdShowMe", QStringLiteral("&Show me"), 2520, 5760, 1215, 495);
-    c.cmdReplay = makeButton(client, "cmdReplay", QStringLiteral("&Replay"), 3840, 5760, 1215, 495);
-    c.cmdNext = makeButton(client, "cmdNext", QStringLiteral("&Forward"), 5160, 5760, 1455, 495);
-    c.cmdTray = makeButton(client, "cmdTray", QStringLiteral("&Send to Tray"), 6720, 5760, 4695, 495);
+    c.cmdBack =
+        makeButton(client, "cmdBack", QCoreApplication::translate("MainWindow", "&Back"), 1080, 5760, 1335, 495);
+    c.cmdShowMe =
+        makeButton(client, "cmdShowMe", QCoreApplication::translate("MainWindow", "&Show me"), 2520, 5760, 1215, 495);
+    c.cmdReplay =
+        makeButton(client, "cmdReplay", QCoreApplication::translate("MainWindow", "&Replay"), 3840, 5760, 1215, 495);
+    c.cmdNext =
+        makeButton(client, "cmdNext", QCoreApplication::translate("MainWindow", "&Forward"), 5160, 5760, 1455, 495);
+    c.cmdTray = makeButton(client, "cmdTray", QCoreApplication::translate("MainWindow", "&Send to Tray"), 6720, 5760,
+                           4695, 495);
     QFont plain = c.cmdTray->font();
     plain.setBold(false);
     c.cmdTray->setFont(plain);
@@ -111,7 +117,7 @@ MainControls buildMainControls(QWidget *client)
     c.MSFlexGrid1 = new ProgressGrid(client);
     c.MSFlexGrid1->move(tw(6840), tw(360));
 
-    c.cmdAutoFinish = new WrapButton(QStringLiteral("&Finish for me..."), client);
+    c.cmdAutoFinish = new WrapButton(QCoreApplication::translate("MainWindow", "&Finish for me..."), client);
     c.cmdAutoFinish->setObjectName(QStringLiteral("cmdAutoFinish"));
     placeInTwips(c.cmdAutoFinish, 6720, 1800, 1095, 3855);
 
@@ -119,20 +125,22 @@ MainControls buildMainControls(QWidget *client)
     placeInTwips(c.lblTalk, 7920, 1800, 1455, 3795);
     c.announcer = new Announcer(client);
 
-    c.frame6 = makeFrame(client, "Frame6", QStringLiteral("Books"), 9480, 0, 1935, 5655);
+    c.frame6 = makeFrame(client, "Frame6", QCoreApplication::translate("MainWindow", "Books"), 9480, 0, 1935, 5655);
     c.cmdSetBook.resize(Catalogue::Count);
     const CatalogueEntry *rows = Catalogue::entries();
     for (int i = 0; i < Catalogue::Count; ++i) {
         const QByteArray name = "cmdSetBook_" + QByteArray::number(i);
         c.cmdSetBook[i] =
-            makeButton(client, name.constData(), Catalogue::buttonCaption(i), 9600, rows[i].top, 1650, 255);
+            makeButton(client, name.constData(), Catalogue::shownButtonCaption(i), 9600, rows[i].top, 1650, 255);
     }
 
     // Hidden until the authoring switch shows them.
     // Their letters are ones no menu takes (E, R and S all belong to menus).
-    c.Command1 = makeButton(client, "Command1", QStringLiteral("Re&cord"), 120, 5880, 975, 375);
-    c.cmdSave = makeButton(client, "cmdSave", QStringLiteral("Sa&ve"), 120, 5880, 735, 495);
-    c.cmdEditBoard = makeButton(client, "cmdEditBoard", QStringLiteral("E&dit"), 0, 5760, 1095, 255);
+    c.Command1 =
+        makeButton(client, "Command1", QCoreApplication::translate("MainWindow", "Re&cord"), 120, 5880, 975, 375);
+    c.cmdSave = makeButton(client, "cmdSave", QCoreApplication::translate("MainWindow", "Sa&ve"), 120, 5880, 735, 495);
+    c.cmdEditBoard =
+        makeButton(client, "cmdEditBoard", QCoreApplication::translate("MainWindow", "E&dit"), 0, 5760, 1095, 255);
     for (QPushButton *hidden : {c.Command1, c.cmdSave, c.cmdEditBoard}) {
         hidden->setEnabled(false);
         hidden->hide();

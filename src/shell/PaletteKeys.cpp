@@ -4,6 +4,7 @@
 #include "board/BoardSpeech.h"
 #include "recorder/Recorder.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -39,7 +40,8 @@ void PaletteKeys::showMark()
     const int ox = m_recorder.PaletteX + m_recorder.PaletteDX, oy = m_recorder.PaletteY + m_recorder.PaletteDY;
     const QRect frame(ox + CellLeft + Cell * m_cell, oy + CellTop + Cell * m_row, Cell, Cell);
     const QChar code = m_row == 0 ? QLatin1Char(Codes[m_cell]) : QChar(QLatin1Char(Codes[m_cell])).toUpper();
-    m_board->setMark(frame, QStringLiteral("Palette: ") + BoardSpeech::pieceName(code, false));
+    m_board->setMark(
+        frame, QCoreApplication::translate("PaletteKeys", "Palette: %1").arg(BoardSpeech::pieceName(code, false)));
 }
 
 void PaletteKeys::press(int button, int x, int y)

@@ -2,6 +2,7 @@
 
 #include "layout/PanelColors.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -22,27 +23,27 @@ QTableWidgetItem *makeItem(const QString &text, bool heading, const QPalette &pa
 QString statusWord(const QString &status)
 {
     if (status == QLatin1String(" ") || status.isEmpty())
-        return QStringLiteral("passed");
+        return QCoreApplication::translate("ProgressGrid", "passed");
     if (status == QLatin1String("x"))
-        return QStringLiteral("new");
+        return QCoreApplication::translate("ProgressGrid", "new");
     if (status == QLatin1String("X"))
-        return QStringLiteral("missed");
+        return QCoreApplication::translate("ProgressGrid", "missed");
     if (status == QLatin1String("0"))
-        return QStringLiteral("no such puzzle");
-    return QStringLiteral("status ") + status;
+        return QCoreApplication::translate("ProgressGrid", "no such puzzle");
+    return QCoreApplication::translate("ProgressGrid", "status %1").arg(status);
 }
 } // namespace
 
 QString ProgressGrid::cellName(int book, int puzzle, const QString &status)
 {
-    return QStringLiteral("Book %1, puzzle %2: %3").arg(book).arg(puzzle).arg(statusWord(status));
+    return tr("Book %1, puzzle %2: %3").arg(book).arg(puzzle).arg(statusWord(status));
 }
 
 ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
 {
     setObjectName(QStringLiteral("MSFlexGrid1"));
-    setToolTip(QStringLiteral("click to change"));
-    setAccessibleName(QStringLiteral("Progress"));
+    setToolTip(tr("click to change"));
+    setAccessibleName(tr("Progress"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(4);
@@ -70,10 +71,11 @@ ProgressGrid::ProgressGrid(QWidget *parent) : QTableWidget(6, 11, parent)
 void ProgressGrid::applyLayout()
 {
     // Headings "On", "1" ... "10", all left-aligned; widths 240 and 220 twips.
-    setItem(0, 0, makeItem(QStringLiteral("On"), true, palette()));
+    setItem(0, 0,
+            makeItem(tr("On", "the grid's heading over the book numbers: keep it to two letters"), true, palette()));
     for (int c = 1; c <= 10; ++c) {
         QTableWidgetItem *heading = makeItem(QString::number(c), true, palette());
-        heading->setData(Qt::AccessibleTextRole, QStringLiteral("Puzzle %1").arg(c));
+        heading->setData(Qt::AccessibleTextRole, tr("Puzzle %1").arg(c));
         setItem(0, c, heading);
     }
     sizeCells();
@@ -103,8 +105,7 @@ void ProgressGrid::setRows(const QVector<QStringList> &rows)
         for (int c = 0; c < rows[r].size() && c < 11; ++c) {
             QTableWidgetItem *item = makeItem(rows[r][c], c == 0, palette());
             // The cell shows one character (a passed puzzle shows none); a screen reader hears what it means.
-            item->setData(Qt::AccessibleTextRole,
-                          c == 0 ? QStringLiteral("Book %1").arg(r + 1) : cellName(r + 1, c, rows[r][c]));
+            item->setData(Qt::AccessibleTextRole, c == 0 ? tr("Book %1").arg(r + 1) : cellName(r + 1, c, rows[r][c]));
             setItem(r + 1, c, item);
         }
     }

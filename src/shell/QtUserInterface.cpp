@@ -10,6 +10,7 @@
 #include "feedback/PlayedLine.h"
 #include "sound/WavePlayer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,8 +21,10 @@ namespace {
 // The program's own notices; any other message reports a failure and carries the warning icon.
 bool isNotice(const QString &text)
 {
-    return text == QLatin1String("Reset Cancelled") || text == QLatin1String("Saved.") ||
-           text.startsWith(QLatin1String("It is checkmate."));
+    return text == QCoreApplication::translate("Drill", "Reset Cancelled") ||
+           text == QCoreApplication::translate("Recorder", "Saved.") ||
+           text ==
+               QCoreApplication::translate("Assist", "It is checkmate. Click anywhere on the board for the next test");
 }
 } // namespace
 
@@ -60,7 +63,7 @@ void QtUserInterface::setTalkVisible(bool visible) { m_c.talk->setVisible(visibl
 
 void QtUserInterface::setFinishCaption(const QString &caption)
 {
-    m_c.finish->setText(caption);
+    m_c.finish->setText(QCoreApplication::translate("MainWindow", qPrintable(caption)));
     yieldLetterToMenus(m_c.finish);
 }
 
@@ -78,7 +81,7 @@ void QtUserInterface::showBoard(const QImage &board)
             news = m_line->lastMoveText();
         }
         if (m_position->LineEnded == -1 && !m_line->moves().isEmpty())
-            news += QStringLiteral(" The line: %1.").arg(m_line->lineText());
+            news += QCoreApplication::translate("Talk", " The line: %1.").arg(m_line->lineText());
     }
     m_c.board->setLastMove(lastMove);
     // The user's side is the one to move whenever the board waits for a press.

@@ -54,8 +54,8 @@ SingleInstance::Claim SingleInstance::claim()
         if (m_lock.error() != QLockFile::LockFailedError) {
             // A folder we cannot write (read-only media): the collections cannot be written
             // either, so two programs cannot spoil them; go on, and say so.
-            m_problem = QStringLiteral("Cannot lock the folder \"%1\", so a second Brennolix started on it "
-                                       "would not be noticed.")
+            m_problem = tr("Cannot lock the folder \"%1\", so a second Brennolix started on it "
+                           "would not be noticed.")
                             .arg(m_folder);
             return Claim::First;
         }
@@ -74,9 +74,9 @@ SingleInstance::Claim SingleInstance::claim()
     qint64 pid = 0;
     QString host, app;
     m_lock.getLockInfo(&pid, &host, &app);
-    m_problem = QStringLiteral("Brennolix is already running with the collections in \"%1\" (process %2 on %3), "
-                               "but it does not answer. Close that Brennolix, or end it, and start again. If no "
-                               "Brennolix runs there, remove the file \"%4\".")
+    m_problem = tr("Brennolix is already running with the collections in \"%1\" (process %2 on %3), "
+                   "but it does not answer. Close that Brennolix, or end it, and start again. If no "
+                   "Brennolix runs there, remove the file \"%4\".")
                     .arg(m_folder)
                     .arg(pid)
                     .arg(host, m_lock.fileName());
@@ -121,8 +121,8 @@ void SingleInstance::listen()
     if (!m_server.listen(name)) {
         QLocalServer::removeServer(name);
         if (!m_server.listen(name))
-            m_problem = QStringLiteral("Cannot listen for a second start of Brennolix (%1): one would not "
-                                       "bring this window forward.")
+            m_problem = tr("Cannot listen for a second start of Brennolix (%1): one would not "
+                           "bring this window forward.")
                             .arg(m_server.errorString());
     }
     connect(&m_server, &QLocalServer::newConnection, this, [this] {

@@ -15,12 +15,12 @@ SoundDialog::SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent)
       m_cues(cues), m_state(state)
 {
     setObjectName(QStringLiteral("frmSound"));
-    setWindowTitle(QStringLiteral("Sound"));
+    setWindowTitle(tr("Sound"));
     setFont(dialogFont());
-    m_toggle = new QPushButton(QStringLiteral("&Sound On/Off"), this);
+    m_toggle = new QPushButton(tr("&Sound On/Off"), this);
     m_toggle->setObjectName(QStringLiteral("cmdToggleSound"));
     m_toggle->setGeometry(tw(960), tw(600), tw(1335), tw(855));
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(tw(2520), tw(1800), tw(615), tw(375));
     // 3270 x 2295 is the size of the whole window, title bar and borders included,
@@ -32,16 +32,26 @@ SoundDialog::SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void SoundDialog::setCaption(const QString &caption)
+void SoundDialog::setCaption(const QString &state)
 {
-    m_toggle->setText(caption);
+    m_toggle->setText(stateCaption(state));
+}
+
+// The settings keep the English words older files hold; the button says them in the user's language.
+QString SoundDialog::stateCaption(const QString &state)
+{
+    if (state == QLatin1String(Settings::SoundOn))
+        return tr("Sound is on");
+    if (state == QLatin1String(Settings::SoundOff))
+        return tr("Sound is off");
+    return state;
 }
 
 void SoundDialog::toggle()
 {
-    const QString next = m_toggle->text() == QLatin1String(Settings::SoundOff) ? QLatin1String(Settings::SoundOn)
-                                                                               : QLatin1String(Settings::SoundOff);
-    m_toggle->setText(next);
+    const QString next = m_state.SoundOnOff == QLatin1String(Settings::SoundOff) ? QLatin1String(Settings::SoundOn)
+                                                                                 : QLatin1String(Settings::SoundOff);
+    m_toggle->setText(stateCaption(next));
     m_state.SoundOnOff = next;
     m_cues.SaveSoundStatus(next);
 }

@@ -11,7 +11,9 @@ class SoundDialog : public QDialog {
     Q_OBJECT
 public:
     SoundDialog(SoundCues &cues, DrillState &state, QWidget *parent = nullptr);
-    void setCaption(const QString &caption);
+    // Shows the stored state ("Sound is on" or "Sound is off") as the button's caption.
+    void setCaption(const QString &state);
+    static QString stateCaption(const QString &state);
     // Escape closes the window, as "&Close" does (a plain reject would only hide it).
     void reject() override
     {

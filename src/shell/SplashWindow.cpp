@@ -56,12 +56,12 @@ SplashWindow::SplashWindow(QWidget *parent)
     picture->setGeometry(tw(1080), tw(360), tw(2955), tw(2355));
 
     auto *maker = new QLabel(frame);
-    m_labelTexts.emplace_back(maker, QStringLiteral("Free software under the GNU GPL 3 or later"));
+    m_labelTexts.emplace_back(maker, tr("Free software under the GNU GPL 3 or later"));
     maker->setObjectName(QStringLiteral("lblCompany"));
     maker->setGeometry(tw(240), tw(2760), tw(4620), tw(300));
     maker->setAlignment(Qt::AlignCenter);
     auto *notice = new QLabel(frame);
-    m_labelTexts.emplace_back(notice, QStringLiteral("Puzzles: composers, masters' games, opening theory."));
+    m_labelTexts.emplace_back(notice, tr("Puzzles: composers, masters' games, opening theory."));
     notice->setObjectName(QStringLiteral("lblCopyright"));
     notice->setGeometry(tw(240), tw(3240), tw(4620), tw(300));
     notice->setAlignment(Qt::AlignCenter);
@@ -72,14 +72,14 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     m_labelTexts.emplace_back(text(frame, "lblPlatform", 240, 120 + 1290, 3720, 13.5), QStringLiteral("Linux"));
     m_labelTexts.emplace_back(text(frame, "lblVersion", 1800, 3360 + 1410, 3720, 12),
-                              QStringLiteral("Version %1.%2.%3").arg(3).arg(0).arg(0));
+                              tr("Version %1.%2.%3").arg(3).arg(0).arg(0));
 
     auto *start = new QPushButton(this);
-    m_buttonTexts.emplace_back(start, QStringLiteral("&Start"));
+    m_buttonTexts.emplace_back(start, tr("&Start"));
     start->setObjectName(QStringLiteral("cmdStart"));
     start->setGeometry(tw(720), tw(4200) - 4, tw(1095), tw(615));
     auto *quit = new QPushButton(this);
-    m_buttonTexts.emplace_back(quit, QStringLiteral("&Quit"));
+    m_buttonTexts.emplace_back(quit, tr("&Quit"));
     quit->setObjectName(QStringLiteral("cmdQuit"));
     quit->setGeometry(tw(3360), tw(4200) - 4, tw(1095), tw(615));
 

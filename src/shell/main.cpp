@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "SplashWindow.h"
+#include "Translations.h"
 #include "collections/DataFolder.h"
 #include "collections/SafeFile.h"
 #include "history/HistoryCsv.h"
@@ -109,6 +110,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Brennolix"));
     QApplication::setApplicationVersion(QStringLiteral(BRENNOLIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brennolix"));
+    // Before any text is made: the data folder's and the lock's problems are told in it too.
+    // The command-line commands above stay in English: scripts read what they print.
+    Translations::installForSystem(app);
     const bool authoring = QApplication::arguments().contains(QStringLiteral("--author"));
 
     const AppPaths paths = AppPaths::locate();
