@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 // A file's own label can be anything, a whole line included: the report shows its start.
@@ -198,23 +199,25 @@ void PuzzleImport::proveNext()
 {
     if (m_done)
         return;
-    const bool stopping = m_cancelled || isFailed() || m_enough;
-    for (size_t e = 0; e < m_engines.size() && !stopping && !m_fileEnded; ++e) {
-        if (m_proofs[e])
-            continue;
+    // A puzzle the file itself refutes is judged at once, inside startProof, and its
+    // engine is free again: keep filling until every engine works or nothing is left.
+    while (!m_cancelled && !isFailed() && !m_enough && !m_fileEnded) {
+        const auto idle = std::find_if(m_proofs.begin(), m_proofs.end(), [](const auto &p) { return !p; });
+        if (idle == m_proofs.end())
+            break;
         PuzzleInput input;
         if (!nextChosen(&input)) {
             m_fileEnded = true;
             break;
         }
-        startProof(int(e), input, m_started++);
+        startProof(int(idle - m_proofs.begin()), input, m_started++);
     }
     for (const auto &proof : m_proofs) {
         if (proof)
             return; // the import ends when its last proof has answered
     }
     stopEngines();
-    if (m_fileEnded && !stopping) {
+    if (m_fileEnded && !m_cancelled && !isFailed() && !m_enough) {
         // The file ended early (changed since it was counted): what was proven is all there is.
         m_total = int(m_verdicts.size());
     }

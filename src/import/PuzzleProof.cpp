@@ -37,7 +37,15 @@ void PuzzleProof::run(Done done)
         --m_plies;
     if (m_plies == 0)
         return refuse(QStringLiteral("no move for the solver"));
-    nextPly();
+    // Each puzzle starts on a cleared hash: its verdict does not depend on the puzzles
+    // the engine proved before it, nor so on how many engines share the file.
+    QPointer<PuzzleProof> self(this);
+    m_engine.request({QStringLiteral("ucinewgame"), QStringLiteral("isready")}, QStringLiteral("readyok"),
+                     CommandTimeoutMs, [self](const UciEngine::Reply &reply) {
+                         if (!self || self->failed(reply))
+                             return;
+                         self->nextPly();
+                     });
 }
 
 PuzzleProof::Role PuzzleProof::roleOf(int ply) const

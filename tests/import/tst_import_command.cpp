@@ -163,6 +163,7 @@ class ImportCommandTest : public QObject {
         QFile db(path("db.csv"));
         QVERIFY(db.open(QIODevice::Append));
         db.write("gh78,k7/8/1K6/8/8/8/8/7R b - - 0 1,a8a7 h1h8,1000,80,90,100,mateIn1,,\n" // a7 is no legal move
+                 "mn34,7k/8/8/8/8/8/8/R7 b - - 0 1,h8g8 a1a8,1000,80,90,100,mateIn1,,\n" // refused before any search
                  "ij90,7k/8/6K1/8/8/8/8/1R6 b - - 0 1,h8g8 b1b8,1000,80,90,100,mateIn1,,\n"
                  "kl12,7k/8/6K1/8/8/8/8/2R5 b - - 0 1,h8g8 c1c8,1000,80,90,100,mateIn1,,\n");
         db.close();
@@ -184,7 +185,8 @@ class ImportCommandTest : public QObject {
             return said.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^(?!\r)")));
         };
         QCOMPARE(report(three), report(one));
-        QVERIFY2(one.contains("4 (gh78): refused") && one.contains("The other 1 puzzles: not proven"),
+        QVERIFY2(one.contains("4 (gh78): refused") && one.contains("5 (mn34): refused") &&
+                     one.contains("6 (ij90): accepted") && one.contains("The other 1 puzzles: not proven"),
                  qPrintable(one));
         QCOMPARE(readAll(path("mates1.txt")), byOne);
     }
