@@ -660,6 +660,10 @@ Bitte warten...</translation>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>&amp;Sources of imported puzzles</source>
+        <translation>&amp;Quellen der importierten Aufgaben</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWiring</name>
@@ -1170,6 +1174,25 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>Sound is off</source>
         <translation>Ton ist aus</translation>
+    </message>
+</context>
+<context>
+    <name>SourcesView</name>
+    <message>
+        <source>Book %1, puzzle %2</source>
+        <translation>Buch %1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>No imported puzzles in %1.</source>
+        <translation>Keine importierten Aufgaben in %1.</translation>
+    </message>
+    <message>
+        <source>On the board:</source>
+        <translation>Auf dem Brett:</translation>
+    </message>
+    <message>
+        <source>Imported into %1:</source>
+        <translation>Importiert in %1:</translation>
     </message>
 </context>
 <context>

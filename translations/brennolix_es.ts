@@ -661,6 +661,10 @@ Espere, por favor...</translation>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>&amp;Sources of imported puzzles</source>
+        <translation>&amp;Fuentes de los problemas importados</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWiring</name>
@@ -1171,6 +1175,25 @@ No se escribió nada.</translation>
     <message>
         <source>Sound is off</source>
         <translation>Sin sonido</translation>
+    </message>
+</context>
+<context>
+    <name>SourcesView</name>
+    <message>
+        <source>Book %1, puzzle %2</source>
+        <translation>Libro %1, problema %2</translation>
+    </message>
+    <message>
+        <source>No imported puzzles in %1.</source>
+        <translation>No hay problemas importados en %1.</translation>
+    </message>
+    <message>
+        <source>On the board:</source>
+        <translation>En el tablero:</translation>
+    </message>
+    <message>
+        <source>Imported into %1:</source>
+        <translation>Importados en %1:</translation>
     </message>
 </context>
 <context>

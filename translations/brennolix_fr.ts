@@ -660,6 +660,10 @@ Veuillez patienter...</translation>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>&amp;Sources of imported puzzles</source>
+        <translation>&amp;Sources des problèmes importés</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWiring</name>
@@ -1170,6 +1174,25 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>Sound is off</source>
         <translation>Son coupé</translation>
+    </message>
+</context>
+<context>
+    <name>SourcesView</name>
+    <message>
+        <source>Book %1, puzzle %2</source>
+        <translation>Livre %1, problème %2</translation>
+    </message>
+    <message>
+        <source>No imported puzzles in %1.</source>
+        <translation>Aucun problème importé dans %1.</translation>
+    </message>
+    <message>
+        <source>On the board:</source>
+        <translation>Sur l’échiquier :</translation>
+    </message>
+    <message>
+        <source>Imported into %1:</source>
+        <translation>Importés dans %1 :</translation>
     </message>
 </context>
 <context>

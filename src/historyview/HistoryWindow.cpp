@@ -1,6 +1,7 @@
 #include "HistoryWindow.h"
 
 #include "HistoryCharts.h"
+#include "SourcesView.h"
 #include "history/HistoryCsv.h"
 
 #include <QComboBox>
@@ -110,6 +111,12 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
     content->addWidget(m_hardest);
     content->addWidget(m_noHardest);
     layout->addWidget(m_content, 1);
+    // Shown with or without attempts: an import can come before the first one.
+    auto *sourcesLabel = new QLabel(QCoreApplication::translate("HistoryWindow", "&Sources of imported puzzles"), this);
+    m_sources = new SourcesView(this);
+    sourcesLabel->setBuddy(m_sources);
+    layout->addWidget(sourcesLabel);
+    layout->addWidget(m_sources);
     resize(760, 820);
 
     m_watch = m_log.watch([this](const Attempt &) {
@@ -184,6 +191,11 @@ void HistoryWindow::fillHardest()
     }
     m_hardest->setVisible(!hardest.isEmpty());
     m_noHardest->setVisible(hardest.isEmpty());
+}
+
+void HistoryWindow::showSources(const QString &collectionFile, int place)
+{
+    m_sources->showSources(collectionFile, place);
 }
 
 std::optional<QString> HistoryWindow::exportTo(const QString &path)

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class SourcesView;
 
 // File > History...: the plots of the last weeks and of each collection's
 // cycles, and the puzzles missed most, all read from the history. It reads
@@ -28,6 +29,9 @@ class HistoryWindow : public QWidget {
     const HistorySummary &summary() const { return m_summary; }
     // Writes the CSV export; the problem, if any.
     std::optional<QString> exportTo(const QString &path);
+    // The sources of the collection in use (its file) and of the puzzle on the board (book * 100 + puzzle).
+    void showSources(const QString &collectionFile, int place);
+    SourcesView *sources() const { return m_sources; }
 
   private:
     static void showChart(QChartView *view, QChart *chart);
@@ -50,4 +54,5 @@ class HistoryWindow : public QWidget {
     QChartView *m_cycles;
     QTableWidget *m_hardest;
     QLabel *m_noHardest;
+    SourcesView *m_sources;
 };

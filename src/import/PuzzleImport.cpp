@@ -20,26 +20,26 @@ QString shortLabel(const QString &label)
 }
 } // namespace
 
-bool PuzzleImport::isChosen(const PuzzleInput &p) const
+bool PuzzleImport::isChosen(const ImportRequest &request, const PuzzleInput &p)
 {
-    if (p.number <= m_request.skip)
+    if (p.number <= request.skip)
         return false;
-    if (!m_request.themes.isEmpty()) {
+    if (!request.themes.isEmpty()) {
         bool any = false;
-        for (const QString &theme : m_request.themes)
+        for (const QString &theme : request.themes)
             any = any || p.themes.contains(theme, Qt::CaseInsensitive);
         if (!any)
             return false;
     }
-    return !((m_request.ratingMin >= 0 || m_request.ratingMax >= 0) &&
-             (p.rating < 0 || (m_request.ratingMin >= 0 && p.rating < m_request.ratingMin) ||
-              (m_request.ratingMax >= 0 && p.rating > m_request.ratingMax)));
+    return !((request.ratingMin >= 0 || request.ratingMax >= 0) &&
+             (p.rating < 0 || (request.ratingMin >= 0 && p.rating < request.ratingMin) ||
+              (request.ratingMax >= 0 && p.rating > request.ratingMax)));
 }
 
 bool PuzzleImport::nextChosen(PuzzleInput *puzzle)
 {
     while (m_reader && m_reader->next(puzzle)) {
-        if (isChosen(*puzzle))
+        if (isChosen(m_request, *puzzle))
             return true;
     }
     return false;
@@ -97,7 +97,12 @@ std::optional<QString> PuzzleImport::collectionFileFor(const QString &name, QStr
     return std::nullopt;
 }
 
-std::optional<QString> PuzzleImport::prepare(const Reading &reading)
+QString PuzzleImport::shownName() const
+{
+    return m_request.fileAsGiven.isEmpty() ? m_request.puzzleFile : m_request.fileAsGiven;
+}
+
+std::optional<QString> PuzzleImport::open()
 {
     m_entry = entryNamed(m_request.collection);
     if (!m_entry)
@@ -113,7 +118,7 @@ std::optional<QString> PuzzleImport::prepare(const Reading &reading)
         m_request.engine = UciEngine::findStockfish();
     if (m_request.engine.isEmpty())
         return *engineMissingMessage();
-    const QString shown = m_request.fileAsGiven.isEmpty() ? m_request.puzzleFile : m_request.fileAsGiven;
+    const QString shown = shownName();
     const QFileInfo info(m_request.puzzleFile);
     m_file = std::make_unique<QFile>(m_request.puzzleFile);
     if (info.isDir())
@@ -126,21 +131,60 @@ std::optional<QString> PuzzleImport::prepare(const Reading &reading)
     const PuzzleFormat format = puzzleFormatOf(m_request.puzzleFile, m_file->peek(4096));
     if (format == PuzzleFormat::Unknown)
         return QStringLiteral("\"%1\" is not a PGN, EPD or puzzle CSV file.").arg(shown);
-    // One pass that only counts, for the progress; the proofs read the file again as they go.
-    PuzzleReader counter(*m_file, format);
-    counter.skipMoves();
-    PuzzleInput puzzle;
+    m_format = format;
+    return std::nullopt;
+}
+
+std::function<PuzzleImport::Count(const PuzzleImport::Reading &)> PuzzleImport::counting() const
+{
+    // Copies of the request and the file's name only: the pass may run on a thread of its own.
+    return [request = m_request, format = m_format](const Reading &reading) {
+        Count count;
+        QFile file(request.puzzleFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            count.problem = file.errorString();
+            return count;
+        }
+        PuzzleReader counter(file, format);
+        counter.skipMoves();
+        PuzzleInput puzzle;
+        while (counter.next(&puzzle)) {
+            ++count.inFile;
+            count.chosen += isChosen(request, puzzle) ? 1 : 0;
+            if (reading && count.inFile % 1000 == 0 && !reading(count.inFile)) {
+                count.stopped = true;
+                break;
+            }
+        }
+        return count;
+    };
+}
+
+std::optional<QString> PuzzleImport::prepare(const Reading &reading)
+{
+    if (auto error = open())
+        return error;
+    // Heard about once a second, however fast the file is read.
     QElapsedTimer sinceReport;
     sinceReport.start();
-    while (counter.next(&puzzle)) {
-        ++m_inFile;
-        m_total += isChosen(puzzle) ? 1 : 0;
-        if (reading && m_inFile % 1000 == 0 && sinceReport.elapsed() >= 1000) {
-            sinceReport.restart();
-            if (!reading(m_inFile))
-                return QStringLiteral("Cancelled while reading \"%1\"; nothing was written.").arg(shown);
-        }
-    }
+    const Reading throttled = [&](int read) {
+        if (!reading || sinceReport.elapsed() < 1000)
+            return true;
+        sinceReport.restart();
+        return reading(read);
+    };
+    return take(counting()(throttled));
+}
+
+std::optional<QString> PuzzleImport::take(const Count &count)
+{
+    const QString shown = shownName();
+    if (count.stopped)
+        return QStringLiteral("Cancelled while reading \"%1\"; nothing was written.").arg(shown);
+    if (!count.problem.isEmpty())
+        return QStringLiteral("Cannot read \"%1\": %2").arg(shown, count.problem);
+    m_inFile = count.inFile;
+    m_total = count.chosen;
     if (m_inFile == 0)
         return QStringLiteral("\"%1\" holds no puzzle.").arg(shown);
     if (m_total == 0)
@@ -149,7 +193,7 @@ std::optional<QString> PuzzleImport::prepare(const Reading &reading)
             .arg(shown);
     if (!m_file->seek(0))
         return QStringLiteral("Cannot read \"%1\": %2").arg(shown, m_file->errorString());
-    m_reader = std::make_unique<PuzzleReader>(*m_file, format);
+    m_reader = std::make_unique<PuzzleReader>(*m_file, m_format);
     CollectionData data;
     if (auto error = CollectionIo::read(collectionFile(), data))
         return error;

@@ -68,6 +68,20 @@ class PuzzleImport : public QObject {
     // read; it answers false to stop the reading (the message then says so).
     using Reading = std::function<bool(int puzzlesRead)>;
     std::optional<QString> prepare(const Reading &reading = {});
+
+    // prepare() in three steps, for a window that reads the file on another thread:
+    // open() checks the request and the file; counting() is the pass over the file,
+    // which touches nothing of this import and tells reading every 1000 puzzles;
+    // take() checks what it counted and readies the proofs.
+    struct Count {
+        int inFile = 0;
+        int chosen = 0;
+        bool stopped = false; // reading answered false
+        QString problem;      // the file could not be read again
+    };
+    std::optional<QString> open();
+    std::function<Count(const Reading &reading)> counting() const;
+    std::optional<QString> take(const Count &count);
     void start();
     // Stops the engine; the collection is left as it is.
     void cancel();
@@ -112,7 +126,8 @@ class PuzzleImport : public QObject {
     int wanted() const; // accepted puzzles after which nothing more is proven
     void stopEngines();
     void place();
-    bool isChosen(const PuzzleInput &puzzle) const;
+    static bool isChosen(const ImportRequest &request, const PuzzleInput &puzzle);
+    QString shownName() const; // the file as the user wrote it
     bool nextChosen(PuzzleInput *puzzle);
     QList<int> freePlaces() const; // book * 100 + puzzle, in the chosen books
 
@@ -121,6 +136,7 @@ class PuzzleImport : public QObject {
     // The file is read as the proofs need it, one puzzle at a time.
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<PuzzleReader> m_reader;
+    PuzzleFormat m_format = PuzzleFormat::Unknown;
     int m_total = 0;     // puzzles chosen
     int m_notProven = 0; // chosen puzzles left when the books were full
     QString m_notProvenReason;

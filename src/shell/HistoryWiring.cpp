@@ -1,6 +1,7 @@
 #include "HistoryWiring.h"
 
 #include "core/Drill.h"
+#include "collections/CollectionTables.h"
 #include "historyview/HistoryWindow.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,16 @@
 #include <QTimer>
 
 namespace {
-// Owns the History window and keeps the Books caption's count of due puzzles.
-class HistoryHost : public QObject {
+// Owns the History window and keeps the Books caption's count of due puzzles
+// and the window's sources on the puzzle set up.
+class HistoryHost : public QObject, public DrillListener {
   public:
     HistoryHost(QMainWindow &window, Drill &drill, QGroupBox *books)
         : QObject(&window), m_window(window), m_drill(drill), m_books(books),
           m_caption(books ? books->title() : QString())
     {
         m_watch = drill.history.watch([this](const Attempt &) { showDue(); });
+        drill.events.add(this);
         // A puzzle falls due with time as well as with an attempt.
         auto *minute = new QTimer(this);
         connect(minute, &QTimer::timeout, this, &HistoryHost::showDue);
@@ -37,6 +40,7 @@ class HistoryHost : public QObject {
             m_history = new HistoryWindow(m_drill.history, folder, &m_window);
             m_history->setAttribute(Qt::WA_DeleteOnClose);
         }
+        showSources();
         m_history->show();
         m_history->raise();
         m_history->activateWindow();
@@ -64,7 +68,16 @@ class HistoryHost : public QObject {
                     : QString());
     }
 
+    void puzzleSetUp(const PuzzleSetUp &) override { showSources(); }
+
   private:
+    void showSources()
+    {
+        const PuzzleState &on = m_drill.s;
+        if (m_history && !on.GameName.isEmpty())
+            m_history->showSources(CollectionTables::fileNameFor(on.GameName), on.BookNo * 100 + on.PuzzleNo);
+    }
+
     QMainWindow &m_window;
     Drill &m_drill;
     QGroupBox *m_books;

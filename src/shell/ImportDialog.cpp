@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,6 +15,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QFutureWatcher>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,6 +95,13 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
     layout->addLayout(buttons);
     resize(560, 420);
 
+    m_readingShown = new QTimer(this);
+    m_readingShown->setInterval(250);
+    connect(m_readingShown, &QTimer::timeout, this, [this] {
+        if (m_reading)
+            m_report->setPlainText(tr("Reading: %1 puzzles...").arg(m_reading->read.load()));
+    });
+
     connect(m_browse, &QPushButton::clicked, this, &ImportDialog::browse);
     connect(m_start, &QPushButton::clicked, this, &ImportDialog::startImport);
     connect(m_cancel, &QPushButton::clicked, this, &ImportDialog::reject);
@@ -100,6 +109,11 @@ ImportDialog::ImportDialog(const QString &currentCollection, QWidget *parent) : 
 
 ImportDialog::~ImportDialog()
 {
+    // The reading thread stops within a thousand puzzles; it touches nothing of the window.
+    if (m_reading) {
+        m_reading->stop = true;
+        m_counted.waitForFinished();
+    }
     if (m_import)
         m_import->cancel();
 }
@@ -133,27 +147,58 @@ void ImportDialog::startImport()
     request.moveTimeMs = m_timeLimit->value() * 1000;
     request.append = m_append->isChecked();
     auto *import = new PuzzleImport(request, this);
-    // A big file is read while the window stays live: the report counts the
-    // puzzles read, and Cancel stops the reading.
-    setRunning(true);
-    m_readingCancelled = false;
-    m_reading = true;
-    const auto reading = [this](int read) {
-        m_report->setPlainText(tr("Reading: %1 puzzles...").arg(read));
-        QCoreApplication::processEvents();
-        return !m_readingCancelled;
-    };
-    const auto error = import->prepare(reading);
-    m_reading = false;
-    if (error) {
-        setRunning(false);
+    if (const auto error = import->open()) {
         delete import;
-        if (m_readingCancelled)
-            m_report->setPlainText(*error);
-        else
-            QMessageBox::warning(this, Title, *error);
+        QMessageBox::warning(this, Title, *error);
         return;
     }
+    // A big file takes seconds to count: it is read on another thread while the
+    // report shows how far it got, and Cancel stops it.
+    setRunning(true);
+    auto reading = std::make_shared<Reading>();
+    m_reading = reading;
+    m_report->setPlainText(tr("Reading: %1 puzzles...").arg(0));
+    m_progress->setRange(0, 0); // busy: the count is not known yet
+    m_readingShown->start();
+    m_counted = QtConcurrent::run([count = import->counting(), reading] {
+        return count([&reading](int read) {
+            reading->read = read;
+            return !reading->stop.load();
+        });
+    });
+    auto *watcher = new QFutureWatcher<PuzzleImport::Count>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, import] {
+        watcher->deleteLater();
+        readingEnded(import);
+    });
+    watcher->setFuture(m_counted);
+}
+
+void ImportDialog::readingEnded(PuzzleImport *import)
+{
+    m_readingShown->stop();
+    PuzzleImport::Count count = m_counted.result();
+    // A Cancel after the last thousand puzzles still counts.
+    count.stopped = count.stopped || m_reading->stop;
+    m_reading.reset();
+    const auto error = import->take(count);
+    if (error) {
+        const bool cancelled = count.stopped;
+        setRunning(false);
+        delete import;
+        if (cancelled)
+            m_report->setPlainText(*error);
+        else {
+            m_report->clear();
+            QMessageBox::warning(this, Title, *error);
+        }
+        return;
+    }
+    startProofs(import);
+}
+
+void ImportDialog::startProofs(PuzzleImport *import)
+{
     m_import = import;
     m_report->clear();
     m_progress->setRange(0, import->total());
@@ -212,7 +257,7 @@ void ImportDialog::reject()
 {
     // Cancel while the file is read or the proofs run stops them; the dialog stays to show the report.
     if (m_reading) {
-        m_readingCancelled = true;
+        m_reading->stop = true;
         return;
     }
     if (m_import && !m_start->isEnabled()) {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "import/PuzzleImport.h"
 
-class PuzzleImport;
+#include <QDialog>
+#include <QFuture>
+#include <QPointer>
+#include <atomic>
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -11,6 +15,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 
 // "Import puzzles": a file, a collection, a book and a depth; the proofs run in
 // the engine's process while the window stays live (progress, Cancel), the
@@ -32,6 +37,8 @@ class ImportDialog : public QDialog {
   private:
     void browse();
     void startImport();
+    void readingEnded(PuzzleImport *import);
+    void startProofs(PuzzleImport *import);
     void finishImport();
     void setRunning(bool running);
 
@@ -49,6 +56,13 @@ class ImportDialog : public QDialog {
     QPointer<PuzzleImport> m_import;
     QString m_written;
     QList<int> m_writtenBooks;
-    bool m_reading = false; // the file is being read before the proofs
-    bool m_readingCancelled = false;
+    // The file is read on a thread of its own before the proofs; the thread and
+    // the window share only these two numbers.
+    struct Reading {
+        std::atomic<int> read{0};
+        std::atomic<bool> stop{false};
+    };
+    std::shared_ptr<Reading> m_reading; // set while the file is read
+    QFuture<PuzzleImport::Count> m_counted;
+    QTimer *m_readingShown;             // shows the count read so far
 };

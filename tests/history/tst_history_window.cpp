@@ -2,9 +2,11 @@
 #include "PlayWindow.h"
 #include "history/HistoryStore.h"
 #include "historyview/HistoryWindow.h"
+#include "historyview/SourcesView.h"
 
 #include <QGroupBox>
 #include <QTableWidget>
+#include <QTextBlock>
 
 namespace {
 // A clock the test moves by hand, starting now (the History window plots the last weeks).
@@ -26,6 +28,20 @@ QStringList rows(const QString &folder)
                    .arg(a.book).arg(a.puzzle).arg(resultName(a.result)).arg(a.seconds)
                    .arg(a.rightPresses).arg(a.wrongPresses);
     });
+    return out;
+}
+
+// The links a text view holds, as addresses.
+QStringList anchors(const QTextDocument *document)
+{
+    QStringList out;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor())
+                out << it.fragment().charFormat().anchorHref();
+        }
+    }
+    out.removeDuplicates();
     return out;
 }
 
@@ -161,6 +177,44 @@ class TestHistoryWindow : public QObject {
         QTest::qWait(50);
         QCOMPARE(w.boxes.said.size(), 1);
         QCOMPARE(rows(dir.path()).size(), 1);
+    }
+
+    // The window lists where the collection's imported puzzles came from, the
+    // puzzle on the board first; a line it cannot read is left out, and only a
+    // web address becomes a link: the file could hold anything.
+    void sourcesOfImportedPuzzles()
+    {
+        QTemporaryDir dir;
+        PlayWindow::writeFile(dir.filePath("mates1.txt"), Lines::collection());
+        PlayWindow::writeFile(dir.filePath("mates1.txt.credits"),
+                              "1.1\tab12\thttps://example.org/training/ab12\tpuzzles.csv\n"
+                              "first\tbroken\thttps://example.org/broken\tpuzzles.csv\n"
+                              "1.2\tcd34\tjavascript:alert(1)\tpuzzles.csv\n"
+                              "2.3\t<b>ef56</b>\tfile:///etc/passwd\tgames.pgn\n");
+        PlayWindow w(dir.path());
+        w.menu("mnuHistory")->trigger();
+        auto *history = w.window->findChild<HistoryWindow *>("frmHistory");
+        QVERIFY(history);
+        SourcesView *sources = history->sources();
+        QVERIFY(sources->isVisible());
+        QList<QUrl> opened;
+        sources->openLink = [&](const QUrl &url) { opened << url; };
+
+        const QString shown = sources->toPlainText();
+        QVERIFY2(shown.contains("On the board: ab12 (puzzles.csv)"), qPrintable(shown));
+        for (const char *cell : {"Book 1, puzzle 2", "cd34", "javascript:alert(1)", "Book 2, puzzle 3",
+                                 "<b>ef56</b>", "games.pgn", "file:///etc/passwd"})
+            QVERIFY2(shown.contains(cell), qPrintable(shown));
+        QVERIFY(!shown.contains("broken"));
+        QCOMPARE(anchors(sources->document()), QStringList{"https://example.org/training/ab12"});
+        Q_EMIT sources->anchorClicked(QUrl("javascript:alert(1)"));
+        Q_EMIT sources->anchorClicked(QUrl("https://example.org/training/ab12"));
+        QCOMPARE(opened, QList<QUrl>{QUrl("https://example.org/training/ab12")});
+
+        w.click("cmdNext"); // puzzle 2 on the board
+        QVERIFY(sources->toPlainText().contains("On the board: cd34"));
+        history->showSources(dir.filePath("mates2.txt"), 101);
+        QCOMPARE(sources->toPlainText(), QStringLiteral("No imported puzzles in mates2."));
     }
 };
 

@@ -98,21 +98,23 @@ class ImportDialogTest : public QObject {
     }
 
     // A deep search stopped, by Cancel or by the time-limit field, leaves the
-    // collection alone and the report open to be read.
+    // collection alone and the report open to be read. A Cancel pressed before
+    // the reading thread answers (a small file is read at once) still holds.
     void stoppedProofsWriteNothing_data()
     {
         QTest::addColumn<int>("timeLimit"); // seconds; 0: by the depth
-        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("cancelWhen"); // the report's first word then; empty: no Cancel
         QTest::addColumn<QString>("says");
-        QTest::newRow("Cancel") << 0 << true << "Cancelled";
-        QTest::newRow("time limit") << 1 << false << "timeout: the engine needed more than 1 s";
+        QTest::newRow("Cancel while reading") << 0 << "Reading" << "Cancelled while reading";
+        QTest::newRow("Cancel while proving") << 0 << "Proving" << "Cancelled";
+        QTest::newRow("time limit") << 1 << "" << "timeout: the engine needed more than 1 s";
     }
     void stoppedProofsWriteNothing()
     {
         if (UciEngine::findStockfish().isEmpty())
             QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
         QFETCH(int, timeLimit);
-        QFETCH(bool, cancel);
+        QFETCH(QString, cancelWhen);
         QFETCH(QString, says);
         const QByteArray before = readAll(m_dir.filePath("mates1.txt"));
         ImportDialog dialog(QStringLiteral("mates1"));
@@ -125,12 +127,55 @@ class ImportDialogTest : public QObject {
         dialog.findChild<QPushButton *>("cmdImportStart")->click();
         auto *stop = dialog.findChild<QPushButton *>("cmdImportCancel");
         QCOMPARE(stop->text(), QStringLiteral("&Cancel"));
-        if (cancel)
-            stop->click();
         auto *report = dialog.findChild<QPlainTextEdit *>("txtImportReport");
+        if (!cancelWhen.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().startsWith(cancelWhen), 30000);
+            stop->click();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains(says), 30000);
         QVERIFY(dialog.isVisible());
         QCOMPARE(stop->text(), QStringLiteral("&Close"));
+        QCOMPARE(dialog.writtenCollection(), QString());
+        QCOMPARE(readAll(m_dir.filePath("mates1.txt")), before);
+    }
+
+    // A big file is read on a thread of its own: the window's timers keep firing
+    // and its report counts up while it is read, and Cancel ends the reading with
+    // nothing written.
+    void readingKeepsTheWindowLive()
+    {
+        if (UciEngine::findStockfish().isEmpty())
+            QSKIP("Stockfish is not installed (sudo apt-get install stockfish)");
+        const QString big = m_dir.filePath("big.csv");
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("PuzzleId,FEN,Moves,Rating,Themes,GameUrl\n");
+            QByteArray lines;
+            for (int i = 0; i < 300000; ++i)
+                lines += "p" + QByteArray::number(i) +
+                         ",1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8,900,mate mateIn2 short,"
+                         "https://example.org/training/" + QByteArray::number(i) + "\n";
+            f.write(lines);
+        }
+        const QByteArray before = readAll(m_dir.filePath("mates1.txt"));
+        ImportDialog dialog(QStringLiteral("mates1"));
+        dialog.show();
+        dialog.findChild<QLineEdit *>("txtImportFile")->setText(big);
+        auto *report = dialog.findChild<QPlainTextEdit *>("txtImportReport");
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
+        tick.start(5);
+        dialog.findChild<QPushButton *>("cmdImportStart")->click();
+        QVERIFY(report->toPlainText().startsWith("Reading: "));
+        // The count shown grows past zero only while the reading runs and the event loop with it.
+        QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains(QRegularExpression("^Reading: [1-9]")), 30000);
+        QVERIFY(ticks > 0);
+        dialog.findChild<QPushButton *>("cmdImportCancel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().startsWith("Cancelled while reading"), 10000);
+        QCOMPARE(dialog.findChild<QPushButton *>("cmdImportCancel")->text(), QStringLiteral("&Close"));
+        QVERIFY(dialog.findChild<QPushButton *>("cmdImportStart")->isEnabled());
         QCOMPARE(dialog.writtenCollection(), QString());
         QCOMPARE(readAll(m_dir.filePath("mates1.txt")), before);
     }
