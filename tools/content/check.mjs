@@ -25,7 +25,7 @@ import { placementToFen, replayEntries } from './lib/replay.mjs';
 import { forcedMateLeft } from './lib/finish.mjs';
 import { CostCache } from './lib/cost.mjs';
 import { median } from './lib/difficulty.mjs';
-import { ProofCache, SHIPPED_ENGINE } from './lib/proofs.mjs';
+import { MoveScoreCache, ProofCache, SHIPPED_ENGINE } from './lib/proofs.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './lib/deep.mjs';
 import { scoreValue } from './lib/engine.mjs';
 import { WIN_CP } from './lib/lines.mjs';
@@ -211,9 +211,6 @@ export function checkProofs(recordsByName, proofs, minDepth = PROOF_DEPTH) {
 // OPENING_SEARCH_DEPTH: judged from the two-line search in proofs.txt, or, for a move neither line holds,
 // from its own search in move-scores.txt. Each collection with a main line to teach (OPENING_MAIN_LINES)
 // holds a line through it.
-// Not yet part of checkFolder: the shipped openings were selected before move-scores.txt existed (their
-// lone searches were cached outside the repository) and before the merged books; it joins the check with
-// the openings' next selection (node build.mjs --select, with the openings named).
 export function checkOpenings(recordsByName, proofs, moveScores) {
   const errors = new Map();
   const charge = (name, message) => {
@@ -283,7 +280,8 @@ export function checkOrder(recordsByName, costs) {
   return errors;
 }
 
-export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE), costs = new CostCache()) {
+export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE), costs = new CostCache(),
+  moveScores = new MoveScoreCache(SHIPPED_ENGINE)) {
   let failed = 0;
   let records = 0;
   const results = [];
@@ -306,8 +304,10 @@ export function checkFolder(dir, proofs = new ProofCache(SHIPPED_ENGINE), costs 
   const across = checkAcrossCollections(recordsByName);
   const proven = checkProofs(recordsByName, proofs);
   const ordered = checkOrder(recordsByName, costs);
+  const openings = checkOpenings(recordsByName, proofs, moveScores);
   for (const { entry, errors: own, count } of results) {
-    const errors = [...own, ...(across.get(entry.name) ?? []), ...(proven.get(entry.name) ?? []), ...(ordered.get(entry.name) ?? [])];
+    const errors = [...own, ...(across.get(entry.name) ?? []), ...(proven.get(entry.name) ?? []), ...(ordered.get(entry.name) ?? []),
+      ...(openings.get(entry.name) ?? [])];
     records += count;
     if (errors.length) {
       failed++;
