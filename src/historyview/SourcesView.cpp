@@ -56,7 +56,7 @@ void SourcesView::showSources(const QString &collectionFile, int place)
                         .arg(tr("On the board:"), c.source.toHtmlEscaped(), c.file.toHtmlEscaped(),
                              linkHtml(c.link));
     }
-    html += QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"2\">").arg(tr("Imported into %1:").arg(name));
+    html += QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"3\">").arg(tr("Imported into %1:").arg(name));
     for (const ImportCredits::Credit &c : credits)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
                     .arg(placeText(c.place), c.source.toHtmlEscaped(), c.file.toHtmlEscaped(), linkHtml(c.link));

@@ -181,6 +181,8 @@ void ImportDialog::readingEnded(PuzzleImport *import)
     // A Cancel after the last thousand puzzles still counts.
     count.stopped = count.stopped || m_reading->stop;
     m_reading.reset();
+    m_progress->setRange(0, 1); // busy no more
+    m_progress->setValue(0);
     const auto error = import->take(count);
     if (error) {
         const bool cancelled = count.stopped;

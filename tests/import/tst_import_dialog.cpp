@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -174,6 +175,7 @@ class ImportDialogTest : public QObject {
         QVERIFY(ticks > 0);
         dialog.findChild<QPushButton *>("cmdImportCancel")->click();
         QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().startsWith("Cancelled while reading"), 10000);
+        QVERIFY(dialog.findChild<QProgressBar *>("prgImport")->maximum() > 0); // no longer busy
         QCOMPARE(dialog.findChild<QPushButton *>("cmdImportCancel")->text(), QStringLiteral("&Close"));
         QVERIFY(dialog.findChild<QPushButton *>("cmdImportStart")->isEnabled());
         QCOMPARE(dialog.writtenCollection(), QString());
