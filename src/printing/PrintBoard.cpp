@@ -3,6 +3,7 @@
 #include "board/BoardRenderer.h"
 #include "board/BoardView.h"
 #include "board/Surface.h"
+#include "PrintPage.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserInterface.h"
 
@@ -34,6 +35,20 @@ QImage capturePrintPixels(const QImage &drawn)
         for (int x = 1; x < w; ++x)
             table.setPixel(x, y, picWork.pixel(x, y));
     return table;
+}
+
+QImage drawSharp(const BoardRenderer &like, const PieceSets &sets, const BoardGrid &grid, bool blackMode,
+                 qreal scale)
+{
+    BoardRenderer board(sets);
+    board.BoardColor = like.BoardColor;
+    board.SquareColor = like.SquareColor;
+    board.ChessSet = like.ChessSet;
+    board.setScale(scale);
+    board.DrawRollUpBoard(); // the bare squares, whatever the scale
+    paintPrintSquares(board.picBack, sets.printGrid(scale));
+    board.ShowCBoard(grid, blackMode);
+    return PrintPage::sharpBoardOf(board.picWork, scale);
 }
 
 QImage previewPicture(const QImage &printPixels, QSize size)

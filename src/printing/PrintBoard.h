@@ -5,6 +5,8 @@
 #include <functional>
 
 class BoardRenderer;
+class PieceSets;
+struct BoardGrid;
 class BoardView;
 class Settings;
 class UserInterface;
@@ -22,6 +24,12 @@ void paintPrintSquares(QImage &picBack, const QImage &tile);
 // The PrintPixels table: entry (x, y) is pixel (x, y) of picWork for x, y in
 // 1..500; where picWork has no such pixel the entry is white, as is row and column 0.
 QImage capturePrintPixels(const QImage &picWork);
+
+// The print-style board of `grid` drawn on its own surfaces at `scale` times its pixels
+// (a printer's dots), in the colours and piece set of `like`: the board's own part, as
+// PrintPage::sharpBoardOf gives it. The board on the screen is not touched.
+QImage drawSharp(const BoardRenderer &like, const PieceSets &sets, const BoardGrid &grid, bool blackMode,
+                 qreal scale);
 
 // The preview picture of the given size: a white background with every pixel
 // (x, y) >= (1, 1) that lies inside it taken from the table.

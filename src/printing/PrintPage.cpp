@@ -22,8 +22,16 @@ QImage PrintPage::boardOf(const QImage &picture)
     return picture.copy(QRect(1, 1, BoardWidth - 1, BoardHeight - 1) & picture.rect().adjusted(1, 1, 0, 0));
 }
 
+QImage PrintPage::sharpBoardOf(const QImage &drawn, qreal scale)
+{
+    const QRect board = QRectF(scale, scale, (BoardWidth - 1) * scale, (BoardHeight - 1) * scale).toAlignedRect();
+    QImage part = drawn.copy(board & drawn.rect());
+    part.setDevicePixelRatio(1.0);
+    return part;
+}
+
 void PrintPage::draw(QPainter &painter, const QRectF &page, const QImage &picture, const PrintCaption &caption,
-                     double screenToPage)
+                     double screenToPage, const QImage &sharp)
 {
     const QImage board = boardOf(picture);
     const QSizeF boardSize(board.width() * screenToPage, board.height() * screenToPage);
@@ -44,7 +52,7 @@ void PrintPage::draw(QPainter &painter, const QRectF &page, const QImage &pictur
     painter.setFont(titleFont);
     painter.drawText(QRectF(page.left(), top, page.width(), title.height()), Qt::AlignHCenter | Qt::AlignTop,
                      caption.title);
-    painter.drawImage(boardRect, board);
+    painter.drawImage(boardRect, sharp.isNull() ? board : sharp);
     // An outline all round: the picture has the board's lines on its right and bottom only.
     const double line = screenToPage;
     painter.setPen(QPen(Qt::black, line));

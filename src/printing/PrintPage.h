@@ -22,7 +22,12 @@ QImage boardOf(const QImage &picture);
 // One page: the caption over the board, the files under it and the ranks to its
 // left, the side to move below, the whole block centred in page. screenToPage
 // turns a screen pixel into the page's units, so the board keeps its screen size.
+// sharp, when given, is the same board drawn at screenToPage times its pixels (the
+// board pixel (1, 1) at its top left): printed in the picture's place, dot for dot.
 void draw(QPainter &painter, const QRectF &page, const QImage &picture, const PrintCaption &caption,
-          double screenToPage);
+          double screenToPage, const QImage &sharp = {});
+
+// The board's own part of a board picture drawn at `scale`: boardOf at that scale.
+QImage sharpBoardOf(const QImage &drawn, qreal scale);
 
 } // namespace PrintPage

@@ -113,6 +113,7 @@ void PrintPreview::print()
     m_printer.setCopyCount(1);
     QPainter painter;
     bool readReported = false;
+    QImage sharp; // drawn once for every copy, at the printer's dots
     for (int copy = 0; copy < copies; ++copy) {
         hide();
         QApplication::processEvents();
@@ -130,9 +131,11 @@ void PrintPreview::print()
         auto *pad = new PrintPad(picture, parentWidget(), m_caption);
         pad->show();
         QApplication::processEvents();
+        if (copy == 0 && sharpBoard)
+            sharp = sharpBoard(pad->screenToPrinter(m_printer));
         // Errors on a page are not reported: the next copy is still tried.
         if (painter.isActive() ? m_printer.newPage() : painter.begin(&m_printer)) {
-            pad->printPage(painter, m_printer);
+            pad->printPage(painter, m_printer, sharp);
             ++m_pages;
         }
         pad->close();
@@ -163,10 +166,13 @@ void PrintPad::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_picture);
 }
 
-void PrintPad::printPage(QPainter &painter, QPrinter &printer)
+double PrintPad::screenToPrinter(const QPrinter &printer) const
 {
-    // Screen pixels to printer dots, so the diagram has the size it has on the screen.
-    const double scale = double(printer.resolution()) / double(logicalDpiX());
+    return double(printer.resolution()) / double(logicalDpiX());
+}
+
+void PrintPad::printPage(QPainter &painter, QPrinter &printer, const QImage &sharp)
+{
     const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    PrintPage::draw(painter, page, m_picture, m_caption, scale);
+    PrintPage::draw(painter, page, m_picture, m_caption, screenToPrinter(printer), sharp);
 }

@@ -26,6 +26,9 @@ class PrintPreview : public QWidget {
     std::function<bool(QPrinter &printer)> choosePrinter;
     // Shows a problem to the user. Tests replace it.
     std::function<void(const QString &message)> report;
+    // The print-style board drawn again at `scale` times its pixels, for a printer's dots;
+    // unset or null: the captured picture is printed, enlarged.
+    std::function<QImage(qreal scale)> sharpBoard;
 
     QPrinter &printer() { return m_printer; }
     QImage picture() const { return m_picture; }
@@ -60,7 +63,10 @@ class PrintPad : public QWidget {
     Q_OBJECT
   public:
     PrintPad(const QImage &picture, QWidget *owner, const PrintCaption &caption = {});
-    void printPage(QPainter &painter, QPrinter &printer);
+    // Screen pixels to printer dots: the diagram keeps its size on the screen.
+    double screenToPrinter(const QPrinter &printer) const;
+    // sharp: the same board drawn at screenToPrinter() times its pixels, or null.
+    void printPage(QPainter &painter, QPrinter &printer, const QImage &sharp = {});
 
   protected:
     void paintEvent(QPaintEvent *event) override;

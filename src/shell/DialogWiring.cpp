@@ -46,6 +46,10 @@ class DialogHost : public QObject {
             QCoreApplication::translate("PrintPreview", "%1 to move").arg(Talk::capitalised(side)), d.s.BlackMode == 1};
         PrintBoard::mnuPrintClick({d.board, d.view, d.ui, d.settings}, m_sets.printGrid(d.board.scale()), [this, &d, caption] {
             auto *preview = new PrintPreview(d.board.picWork, &m_w, caption);
+            // The printer gets the position the preview shows, drawn again at its dots.
+            preview->sharpBoard = [this, &d, grid = d.s.Board, blackMode = d.s.BlackMode == 1](qreal scale) {
+                return PrintBoard::drawSharp(d.board, m_sets, grid, blackMode, scale);
+            };
             preview->setAttribute(Qt::WA_DeleteOnClose);
             returnFocusWhenClosed(preview, m_site.controls.PicBoard);
             preview->show();

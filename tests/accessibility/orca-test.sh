@@ -14,4 +14,4 @@ xvfb=""
 trap 'kill $xvfb 2>/dev/null; wait 2>/dev/null' EXIT INT TERM
 start_scratch_display 260 299 || exit 77
 export XDG_RUNTIME_DIR="$(mktemp -d)"
-dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$program" "$@"
+dbus-run-session -- /usr/bin/python3 -u "$here/orca_check.py" "$program" "$@"

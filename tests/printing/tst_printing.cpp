@@ -39,6 +39,10 @@ class TestPrinting : public QObject {
         PrintBoard::mnuPrintClick({f.drill->board, f.drill->view, f.drill->ui, f.drill->settings}, f.sets->printGrid(), [&] {
             preview = new PrintPreview(f.drill->board.picWork, nullptr, caption);
             preview->setAttribute(Qt::WA_DeleteOnClose);
+            Drill &d = *f.drill;
+            preview->sharpBoard = [&d, &f, grid = d.s.Board, blackMode = caption.blackSide](qreal scale) {
+                return PrintBoard::drawSharp(d.board, *f.sets, grid, blackMode, scale);
+            };
             preview->show();
             preview->refresh();
         });
@@ -166,8 +170,9 @@ class TestPrinting : public QObject {
         const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
         const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
         const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        if (pdfinfo.isEmpty() || pdftoppm.isEmpty() || pdftotext.isEmpty())
-            QSKIP("pdfinfo, pdftoppm and pdftotext (poppler-utils) are needed");
+        const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+        if (pdfinfo.isEmpty() || pdftoppm.isEmpty() || pdftotext.isEmpty() || pdfimages.isEmpty())
+            QSKIP("pdfinfo, pdftoppm, pdftotext and pdfimages (poppler-utils) are needed");
         auto f = started();
         const PrintCaption caption{"Mates 1, book 2, puzzle 3", blackSide ? "Black to move" : "White to move",
                                    blackSide};
@@ -180,6 +185,15 @@ class TestPrinting : public QObject {
         info.start(pdfinfo, {pdf});
         QVERIFY(info.waitForFinished());
         QVERIFY2(info.readAllStandardOutput().contains("Pages:           3"), "three pages");
+        // The board is drawn again at the printer's dots (1200 dpi against the screen's 96),
+        // not the screen's 368 pixels enlarged: its picture in the file is that wide.
+        QProcess images;
+        images.start(pdfimages, {"-list", "-f", "1", "-l", "1", pdf});
+        QVERIFY(images.waitForFinished());
+        const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split('\n').filter(" image ");
+        QVERIFY2(rows.size() == 1, qPrintable(rows.join('\n')));
+        const int width = rows.first().simplified().split(' ').value(3).toInt();
+        QVERIFY2(width >= 368 * 1200 / 96 - 2, qPrintable(rows.first()));
 
         for (int page : {1, 3}) {
             // The words as laid out: the files on one line under the board, the ranks one a line beside it.
