@@ -48,7 +48,6 @@ SingleInstance::Claim SingleInstance::claim()
             struct stat st {};
             if (::stat(QFile::encodeName(m_lock.fileName()).constData(), &st) == 0)
                 m_lockedAtNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-            listen();
             return Claim::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
@@ -115,6 +114,8 @@ bool SingleInstance::askRunningToRaise()
 
 void SingleInstance::listen()
 {
+    if (!m_lock.isLocked() || m_server.isListening())
+        return; // a folder we could not lock: nobody to hear
     const QString name = serverName(m_folder);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     // We hold the lock: a socket left under this name belongs to a program that died.

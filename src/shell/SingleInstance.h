@@ -19,7 +19,12 @@ class SingleInstance : public QObject {
 
     explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
 
+    // Takes the folder's lock or asks its holder to show its window.
     Claim claim();
+    // After a First claim: from now on a later start is heard. Called once the first
+    // window is up, so starting a server does not hold it up; a later start that comes
+    // before keeps asking for a few seconds.
+    void listen();
     // What went wrong, for the user: why the folder could not be locked (First) or
     // why the running program could not be reached (Refused).
     QString problem() const { return m_problem; }
@@ -39,7 +44,6 @@ class SingleInstance : public QObject {
     // Whether the lock's holder cannot be running: its lock file is unreadable, or its
     // process is gone from this machine.
     bool holderIsGone() const;
-    void listen();
 
     QString m_folder;
     QLockFile m_lock;

@@ -157,6 +157,9 @@ int main(int argc, char *argv[])
         window->show();
     });
     splash.show();
+    instance.listen();
+    if (!instance.problem().isEmpty() && !problems.contains(instance.problem()))
+        problems << instance.problem();
     // Decoding the icon would hold up the splash's first showing and drawing; the
     // window manager takes it up whenever it is set.
     QTimer::singleShot(100, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brennolix.png"))); });
