@@ -6,6 +6,9 @@ import { Chess } from 'chess.js';
 import { CATALOGUE, encodeBoard, encodeMoves, formatCollection, numberRecords } from './record.mjs';
 import { checkCollectionText } from '../check.mjs';
 import { Rejection } from './solver.mjs';
+import { placementOf } from './replay.mjs';
+
+export { placementOf };
 
 export const TOOL_DIR = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 export const REPO_DIR = path.resolve(TOOL_DIR, '..', '..');
@@ -16,13 +19,6 @@ export const REPORT_DIR = path.join(TOOL_DIR, 'report');
 export function playUci(fen, ucis) {
   const chess = new Chess(fen);
   return ucis.map((u) => chess.move({ from: u.slice(0, 2), to: u.slice(2, 4), promotion: u[4] }));
-}
-
-export function placementOf(fen) {
-  const chess = new Chess(fen);
-  const placement = {};
-  for (const row of chess.board()) for (const sq of row) if (sq) placement[sq.square] = { type: sq.type, color: sq.color };
-  return placement;
 }
 
 // puzzles: [{ fen, moves (uci), credit, difficulty (array, smaller is easier), order }] in a stable order.

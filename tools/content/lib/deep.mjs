@@ -3,10 +3,9 @@
 // record cannot say otherwise), and judged by the only-answer rule (lib/only-answer.mjs).
 import { Chess } from 'chess.js';
 import { scoreValue } from './engine.mjs';
-import { placementToFen } from './replay.mjs';
+import { placementOf, placementToFen } from './replay.mjs';
 import { WIN_CP } from './lines.mjs';
 import { DRAW_HOLD_CP, ONLY_ANSWER_DEPTH, isOnlyAnswer, isOnlyDrawingMove } from './only-answer.mjs';
-import { placementOf } from './collection.mjs';
 
 export const PROOF_DEPTH = ONLY_ANSWER_DEPTH;
 

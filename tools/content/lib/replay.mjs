@@ -62,3 +62,11 @@ export function replayEntries(fen, entries, userColor) {
   }
   return { chess, moves, lastMover };
 }
+
+// Each occupied square of a FEN's board: its piece type and colour, by square name.
+export function placementOf(fen) {
+  const chess = new Chess(fen);
+  const placement = {};
+  for (const row of chess.board()) for (const sq of row) if (sq) placement[sq.square] = { type: sq.type, color: sq.color };
+  return placement;
+}
