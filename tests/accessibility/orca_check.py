@@ -91,9 +91,16 @@ def main(program):
             print('FAIL: Orca did not speak at all (nothing in %s)' % said)
             return 1
         brennolix = subprocess.Popen([program], cwd=scratch, env=env)
-        if not wait_to_hear(said, ['Start']):
-            print('FAIL: Orca did not announce the splash')
-            return 1
+        if not wait_to_hear(said, ['Start'], seconds=10):
+            # On a machine's first run Orca can still be settling when the splash takes the
+            # focus, and misses that one event: the splash is activated once more, as a user
+            # switching back to it would. A splash Orca cannot read still fails below.
+            print('note: the splash was not spoken within 10 s; activating it again')
+            subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Brennolix$',
+                            'windowactivate', '--sync'], timeout=20)
+            if not wait_to_hear(said, ['Start']):
+                print('FAIL: Orca did not announce the splash')
+                return 1
         key('alt+s')
         # Orca drops what comes while the main window takes over from the splash; the board,
         # taking the focus, says the position.
@@ -126,6 +133,12 @@ def main(program):
         if not ok:
             print('Orca said:')
             print(spoken(said))
+            try:
+                with open(debug, errors='replace') as f:
+                    print('The end of Orca\'s debug file:')
+                    print(''.join(f.readlines()[-40:]))
+            except OSError:
+                pass
         for p in ([brennolix] if brennolix else []) + helpers[::-1]:
             p.terminate()
         for p in ([brennolix] if brennolix else []) + helpers[::-1]:
