@@ -664,6 +664,30 @@ Bitte warten...</translation>
         <source>&amp;Sources of imported puzzles</source>
         <translation>&amp;Quellen der importierten Aufgaben</translation>
     </message>
+    <message>
+        <source>On %1: puzzles %2, right %3%.</source>
+        <translation>Am %1: Aufgaben %2, richtig %3 %.</translation>
+    </message>
+    <message>
+        <source>On %1 days: puzzles %2, right %3%. Last, %4: puzzles %5, right %6%.</source>
+        <translation>An %1 Tagen: Aufgaben %2, richtig %3 %. Zuletzt, %4: Aufgaben %5, richtig %6 %.</translation>
+    </message>
+    <message>
+        <source>Cycle %1: %2 of %3 puzzles, %4 min, right %5%.</source>
+        <translation>Durchgang %1: %2 von %3 Aufgaben, %4 Min., richtig %5 %.</translation>
+    </message>
+    <message>
+        <source>In progress.</source>
+        <translation>Läuft noch.</translation>
+    </message>
+    <message>
+        <source>Puzzles and accuracy by day</source>
+        <translation>Aufgaben und Trefferquote je Tag</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Durchgänge</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWiring</name>

@@ -665,6 +665,30 @@ Espere, por favor...</translation>
         <source>&amp;Sources of imported puzzles</source>
         <translation>&amp;Fuentes de los problemas importados</translation>
     </message>
+    <message>
+        <source>On %1: puzzles %2, right %3%.</source>
+        <translation>El %1: problemas %2, acertados %3 %.</translation>
+    </message>
+    <message>
+        <source>On %1 days: puzzles %2, right %3%. Last, %4: puzzles %5, right %6%.</source>
+        <translation>En %1 días: problemas %2, acertados %3 %. Último, %4: problemas %5, acertados %6 %.</translation>
+    </message>
+    <message>
+        <source>Cycle %1: %2 of %3 puzzles, %4 min, right %5%.</source>
+        <translation>Ciclo %1: %2 de %3 problemas, %4 min, acertados %5 %.</translation>
+    </message>
+    <message>
+        <source>In progress.</source>
+        <translation>En curso.</translation>
+    </message>
+    <message>
+        <source>Puzzles and accuracy by day</source>
+        <translation>Problemas y acierto por día</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWiring</name>

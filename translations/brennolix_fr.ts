@@ -664,6 +664,30 @@ Veuillez patienter...</translation>
         <source>&amp;Sources of imported puzzles</source>
         <translation>&amp;Sources des problèmes importés</translation>
     </message>
+    <message>
+        <source>On %1: puzzles %2, right %3%.</source>
+        <translation>Le %1 : problèmes %2, réussis %3 %.</translation>
+    </message>
+    <message>
+        <source>On %1 days: puzzles %2, right %3%. Last, %4: puzzles %5, right %6%.</source>
+        <translation>Sur %1 jours : problèmes %2, réussis %3 %. Dernier jour, %4 : problèmes %5, réussis %6 %.</translation>
+    </message>
+    <message>
+        <source>Cycle %1: %2 of %3 puzzles, %4 min, right %5%.</source>
+        <translation>Cycle %1 : %2 problèmes sur %3, %4 min, réussis %5 %.</translation>
+    </message>
+    <message>
+        <source>In progress.</source>
+        <translation>En cours.</translation>
+    </message>
+    <message>
+        <source>Puzzles and accuracy by day</source>
+        <translation>Problèmes et réussite par jour</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cycles</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWiring</name>

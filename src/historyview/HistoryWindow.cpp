@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -31,13 +32,67 @@ QLabel *note(const char *name, const QString &text, QWidget *parent)
     return label;
 }
 
-QChartView *chartView(const char *name, QWidget *parent)
+QChartView *chartView(const char *name, const QString &accessibleName, QWidget *parent)
 {
     auto *view = new QChartView(parent);
     view->setObjectName(QLatin1String(name));
+    // A plot says nothing to a screen reader: Tab reaches it, and its description gives its figures.
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setAccessibleName(accessibleName);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(230);
     return view;
+}
+int percent(int part, int whole)
+{
+    return whole > 0 ? qRound(100.0 * part / whole) : 0;
+}
+
+// The day plot in words: the weeks in all, then the last day with an attempt.
+QString daysInWords(const HistorySummary &summary)
+{
+    if (summary.days.isEmpty())
+        return {};
+    int attempts = 0, passed = 0, judged = 0;
+    for (const HistoryStore::Day &day : summary.days) {
+        attempts += day.attempts;
+        passed += day.passed;
+        judged += day.judged;
+    }
+    const HistoryStore::Day &last = summary.days.constLast();
+    const QString lastDay = QLocale().toString(last.date, QLocale::ShortFormat);
+    if (summary.days.size() == 1)
+        return QCoreApplication::translate("HistoryWindow", "On %1: puzzles %2, right %3%.")
+            .arg(lastDay)
+            .arg(attempts)
+            .arg(percent(passed, judged));
+    return QCoreApplication::translate("HistoryWindow", "On %1 days: puzzles %2, right %3%. Last, %4: puzzles %5, "
+                                                        "right %6%.")
+        .arg(summary.days.size())
+        .arg(attempts)
+        .arg(percent(passed, judged))
+        .arg(lastDay)
+        .arg(last.attempts)
+        .arg(percent(last.passed, last.judged));
+}
+
+// The cycle plot in words, a sentence a cycle.
+QString cyclesInWords(const HistorySummary::Collection &collection)
+{
+    QStringList said;
+    for (int i = 0; i < collection.cycles.size(); ++i) {
+        const Cycle &c = collection.cycles[i];
+        QString one = QCoreApplication::translate("HistoryWindow", "Cycle %1: %2 of %3 puzzles, %4 min, right %5%.")
+                          .arg(i + 1)
+                          .arg(c.puzzles)
+                          .arg(collection.size)
+                          .arg(qMax(1, qRound(c.seconds / 60.0)))
+                          .arg(qRound(c.accuracy()));
+        if (!c.complete)
+            one += QLatin1Char(' ') + QCoreApplication::translate("HistoryWindow", "In progress.");
+        said << one;
+    }
+    return said.join(QLatin1Char(' '));
 }
 } // namespace
 
@@ -69,7 +124,8 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
     m_content = new QWidget(this);
     auto *content = new QVBoxLayout(m_content);
     content->setContentsMargins(0, 0, 0, 0);
-    m_days = chartView("chartDays", m_content);
+    m_days = chartView("chartDays", QCoreApplication::translate("HistoryWindow", "Puzzles and accuracy by day"),
+                       m_content);
     m_noDays = note("lblNoDays",
                     QCoreApplication::translate(
                         "HistoryWindow", "No attempt in the last %1 weeks. Solve a puzzle today and this plot starts.")
@@ -86,7 +142,7 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
     pick->addWidget(collectionLabel);
     pick->addWidget(m_collection, 1);
     content->addLayout(pick);
-    m_cycles = chartView("chartCycles", m_content);
+    m_cycles = chartView("chartCycles", QCoreApplication::translate("HistoryWindow", "Cycles"), m_content);
     content->addWidget(m_cycles, 1);
     connect(m_collection, &QComboBox::currentIndexChanged, this, &HistoryWindow::showCycles);
 
@@ -94,6 +150,7 @@ HistoryWindow::HistoryWindow(AttemptLog &log, const QString &folder, QWidget *pa
         new QLabel(QCoreApplication::translate("HistoryWindow", "Hardest puzzles (most misses)"), m_content));
     m_hardest = new QTableWidget(0, 5, m_content);
     m_hardest->setObjectName(QStringLiteral("tblHardest"));
+    m_hardest->setAccessibleName(QCoreApplication::translate("HistoryWindow", "Hardest puzzles (most misses)"));
     m_hardest->setHorizontalHeaderLabels({QCoreApplication::translate("HistoryWindow", "Collection"),
                                           QCoreApplication::translate("HistoryWindow", "Book"),
                                           QCoreApplication::translate("HistoryWindow", "Puzzle"),
@@ -152,6 +209,7 @@ void HistoryWindow::refresh()
     m_content->setVisible(any);
 
     showChart(m_days, HistoryCharts::days(m_summary));
+    m_days->setAccessibleDescription(daysInWords(m_summary));
     m_days->setVisible(!m_summary.days.isEmpty());
     m_noDays->setVisible(m_summary.days.isEmpty());
 
@@ -174,6 +232,7 @@ void HistoryWindow::showCycles(int index)
         return;
     }
     showChart(m_cycles, HistoryCharts::cycles(m_summary.collections[index]));
+    m_cycles->setAccessibleDescription(cyclesInWords(m_summary.collections[index]));
     m_cycles->show();
 }
 

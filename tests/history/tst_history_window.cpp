@@ -104,6 +104,11 @@ class TestHistoryWindow : public QObject {
         QCOMPARE(history->summary().collections.size(), 1);
         QCOMPARE(history->summary().collections[0].size, 4);
         QCOMPARE(history->summary().collections[0].cycles.constFirst().puzzles, 2);
+        // The plots in words, for a screen reader: one miss and one pass today, one cycle begun.
+        const QString days = history->findChild<QWidget *>("chartDays")->accessibleDescription();
+        QVERIFY2(days.startsWith("On ") && days.endsWith(": puzzles 2, right 50%."), qPrintable(days));
+        QCOMPARE(history->findChild<QWidget *>("chartCycles")->accessibleDescription(),
+                 QString("Cycle 1: 2 of 4 puzzles, 1 min, right 50%. In progress."));
 
         const QString csv = dir.filePath("export.csv");
         QVERIFY(!history->exportTo(csv));
