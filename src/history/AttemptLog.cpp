@@ -2,10 +2,13 @@
 
 #include "platform/UserInterface.h"
 
+#include <QtConcurrent>
+
 AttemptLog::AttemptLog(UserInterface &ui, const QString &folder) : m_ui(ui), m_store(folder) {}
 
 AttemptLog::~AttemptLog()
 {
+    m_reading.waitForFinished();
     // No message and no watcher while the program goes away: the attempt is written or it is not.
     m_watchers->calls.clear();
     close(AttemptResult::Left, false);
@@ -13,14 +16,40 @@ AttemptLog::~AttemptLog()
 
 const HistoryIndex &AttemptLog::index()
 {
-    if (!m_indexRead) {
-        m_indexRead = true;
+    if (m_indexRead)
+        return m_index;
+    m_indexRead = true;
+    std::optional<HistoryIndex> read = m_reading.isValid() ? m_reading.result() : std::nullopt;
+    if (read) {
+        m_index = std::move(*read);
+        for (const auto &[collection, step] : m_laterSteps)
+            m_index.add(collection, step);
+        for (const auto &[collection, at] : m_laterResets)
+            m_index.addReset(collection, at);
+    } else {
+        // Not read ahead, or that read failed: read here, where a problem is said.
         m_store.forEachStep([this](const QString &collection, const AttemptStep &a) { m_index.add(collection, a); });
         for (const HistoryStore::Reset &r : m_store.resets())
             m_index.addReset(r.collection, r.at.toMSecsSinceEpoch());
-        report();
     }
+    m_laterSteps.clear();
+    m_laterResets.clear();
+    report();
     return m_index;
+}
+
+QFuture<void> AttemptLog::readAhead()
+{
+    if (!m_indexRead && !m_reading.isValid() && m_store.open()) {
+        m_reading = QtConcurrent::run([path = m_store.path(), upTo = m_store.extent()] {
+            HistoryIndex read;
+            const bool whole = HistoryStore::readUpTo(
+                path, upTo, [&read](const QString &collection, const AttemptStep &step) { read.add(collection, step); },
+                [&read](const QString &collection, qint64 at) { read.addReset(collection, at); });
+            return whole ? std::optional<HistoryIndex>(std::move(read)) : std::nullopt;
+        });
+    }
+    return QFuture<void>(m_reading);
 }
 
 std::unique_ptr<AttemptLog::Watch> AttemptLog::watch(std::function<void(const Attempt &)> recorded)
@@ -79,8 +108,12 @@ void AttemptLog::statusStored(const StatusStored &e)
     if (m_replaying || e.book != 0 || e.puzzle != 0)
         return;
     const QDateTime at = clock();
-    if (m_store.recordReset(e.collection, at) && m_indexRead)
-        m_index.addReset(e.collection, at.toMSecsSinceEpoch());
+    if (m_store.recordReset(e.collection, at)) {
+        if (m_indexRead)
+            m_index.addReset(e.collection, at.toMSecsSinceEpoch());
+        else if (m_reading.isValid())
+            m_laterResets.emplace_back(e.collection, at.toMSecsSinceEpoch());
+    }
     report();
 }
 
@@ -102,6 +135,8 @@ void AttemptLog::close(AttemptResult fallback, bool reportProblems)
         return;
     if (m_indexRead)
         m_index.add(a.collection, AttemptStep::of(a));
+    else if (m_reading.isValid())
+        m_laterSteps.emplace_back(a.collection, AttemptStep::of(a));
     const auto calls = m_watchers->calls; // a watcher may end its watch
     for (const auto &[handle, recorded] : calls)
         recorded(a);

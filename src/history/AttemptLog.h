@@ -5,9 +5,13 @@
 #include "HistoryIndex.h"
 #include "events/DrillEvents.h"
 
+#include <QFuture>
+
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class UserInterface;
 
@@ -23,8 +27,13 @@ class AttemptLog : public DrillListener {
     ~AttemptLog() override;
 
     HistoryStore &store() { return m_store; }
-    // The history in memory (cycles, hardest puzzles, the review schedule), read on first use.
+    // The history in memory (cycles, hardest puzzles, the review schedule), read on first
+    // use, or taken from readAhead()'s read (waiting for it if it is not done).
     const HistoryIndex &index();
+    // Starts reading the history on a thread of its own, so that a long history does not
+    // hold up the window; the future ends when index() can be had without waiting.
+    // Attempts written meanwhile are added to what it read, once each.
+    QFuture<void> readAhead();
     const ReviewSchedule &schedule() { return index().schedule(); }
     // The time the log goes by; tests set their own.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
@@ -54,6 +63,10 @@ class AttemptLog : public DrillListener {
     HistoryStore m_store;
     HistoryIndex m_index;
     bool m_indexRead = false;
+    QFuture<std::optional<HistoryIndex>> m_reading;
+    // Written while m_reading runs, beyond the rows it reads.
+    std::vector<std::pair<QString, AttemptStep>> m_laterSteps;
+    std::vector<std::pair<QString, qint64>> m_laterResets;
     bool m_open = false;
     bool m_missed = false;
     bool m_shown = false;

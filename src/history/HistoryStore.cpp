@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <atomic>
+#include <limits>
+
 namespace {
 // Marks the file as ours in its header ('BRNX'): any other database is foreign.
 constexpr int ApplicationId = 0x42524E58;
@@ -308,11 +311,71 @@ void HistoryStore::forEachStep(const std::function<void(const QString &, const A
 {
     if (!open())
         return;
+    readSteps(QSqlDatabase::database(m_connection, false), std::numeric_limits<qint64>::max(), visit);
+}
+
+HistoryStore::Extent HistoryStore::extent()
+{
+    Extent out;
+    if (!open())
+        return out;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (q.exec(QStringLiteral("SELECT (SELECT coalesce(max(id), 0) FROM attempts),"
+                              " (SELECT coalesce(max(id), 0) FROM resets)")) &&
+        q.next()) {
+        out.attempts = q.value(0).toLongLong();
+        out.resets = q.value(1).toLongLong();
+    }
+    return out;
+}
+
+bool HistoryStore::readUpTo(const QString &path, const Extent &upTo,
+                            const std::function<void(const QString &, const AttemptStep &)> &step,
+                            const std::function<void(const QString &, qint64)> &reset)
+{
+    // A connection belongs to the thread that opened it: this one is made, used and
+    // dropped here. Read only, so that it can never change what the window's
+    // connection writes.
+    static std::atomic<int> reads{0};
+    const QString name = QStringLiteral("history-read-%1").arg(++reads);
+    bool read = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            // One transaction: the attempts and the resets from the same moment of the file.
+            db.transaction();
+            read = readSteps(db, upTo.attempts, step);
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT collection, at FROM resets WHERE id <= ? ORDER BY id"));
+            q.addBindValue(upTo.resets);
+            if (read && q.exec()) {
+                while (q.next())
+                    reset(q.value(0).toString(), q.value(1).toLongLong());
+            } else {
+                read = false;
+            }
+            q.finish();
+            db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return read;
+}
+
+bool HistoryStore::readSteps(const QSqlDatabase &db, qint64 upTo,
+                             const std::function<void(const QString &, const AttemptStep &)> &visit)
+{
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     // The result as its place in the list of AttemptResult, with no text to make for each row.
-    q.exec(QStringLiteral("SELECT collection, book, puzzle, instr('pmsl', substr(result, 1, 1)) - 1, started, ended,"
-                          " seconds FROM attempts ORDER BY id"));
+    q.prepare(QStringLiteral("SELECT collection, book, puzzle, instr('pmsl', substr(result, 1, 1)) - 1, started, ended,"
+                             " seconds FROM attempts WHERE id <= ? ORDER BY id"));
+    q.addBindValue(upTo);
+    if (!q.exec())
+        return false;
     while (q.next()) {
         const QString collection = q.value(0).toString();
         const int result = q.value(3).toInt();
@@ -320,4 +383,5 @@ void HistoryStore::forEachStep(const std::function<void(const QString &, const A
                            qint8(q.value(1).toInt()), qint8(q.value(2).toInt()),
                            result >= 0 ? AttemptResult(result) : AttemptResult::Left});
     }
+    return true;
 }

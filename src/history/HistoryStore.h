@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QSqlDatabase;
+
 // The training history: `history.sqlite` in the data folder, one row per
 // attempt, written when the attempt ends. The file is opened on first use, in
 // write-ahead-log mode, so a row is on disk as soon as record() returns and a
@@ -47,6 +49,19 @@ class HistoryStore {
     };
     QVector<Reset> resets();
 
+    // The last attempt's and the last reset's row: what a read started now sees.
+    struct Extent {
+        qint64 attempts = 0;
+        qint64 resets = 0;
+    };
+    Extent extent();
+    // Reads the file at path on a connection of its own, so from any thread: every
+    // attempt up to upTo in small form, then every reset up to upTo (as ms since the
+    // epoch). False when the file cannot be read; the caller then has part or none.
+    static bool readUpTo(const QString &path, const Extent &upTo,
+                         const std::function<void(const QString &collection, const AttemptStep &)> &step,
+                         const std::function<void(const QString &collection, qint64 atMs)> &reset);
+
     struct Day {
         QDate date;
         int attempts = 0;
@@ -58,6 +73,8 @@ class HistoryStore {
 
 
   private:
+    static bool readSteps(const QSqlDatabase &db, qint64 upTo,
+                          const std::function<void(const QString &, const AttemptStep &)> &visit);
     bool openFile();
     bool schemaUsable(QString &why);
     bool migrate(int from);

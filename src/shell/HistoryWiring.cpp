@@ -3,9 +3,11 @@
 #include "core/Drill.h"
 #include "collections/CollectionTables.h"
 #include "historyview/HistoryWindow.h"
+#include "layout/WindowPlace.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
@@ -28,9 +30,16 @@ class HistoryHost : public QObject, public DrillListener {
         auto *minute = new QTimer(this);
         connect(minute, &QTimer::timeout, this, &HistoryHost::showDue);
         minute->start(60 * 1000);
-        // The first count reads the whole history (a quarter of a second for 100,000
-        // attempts): once the window is up and drawn.
-        QTimer::singleShot(500, this, &HistoryHost::showDue);
+        // The first count needs the whole history (a quarter of a second for 100,000
+        // attempts): read on a thread of its own once the window is up and drawn.
+        QTimer::singleShot(500, this, [this] {
+            auto *read = new QFutureWatcher<void>(this);
+            connect(read, &QFutureWatcher<void>::finished, this, [this, read] {
+                read->deleteLater();
+                showDue();
+            });
+            read->setFuture(m_drill.history.readAhead());
+        });
     }
 
     void openHistory()
@@ -39,6 +48,7 @@ class HistoryHost : public QObject, public DrillListener {
             const QString folder = QFileInfo(m_drill.history.store().path()).absolutePath();
             m_history = new HistoryWindow(m_drill.history, folder, &m_window);
             m_history->setAttribute(Qt::WA_DeleteOnClose);
+            placeOver(m_history, &m_window);
         }
         showSources();
         m_history->show();

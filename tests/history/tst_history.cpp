@@ -2,10 +2,12 @@
 #include "Lines.h"
 #include "history/Cycles.h"
 #include "history/HistoryCsv.h"
+#include "history/HistoryIndex.h"
 #include "history/HistoryStore.h"
 #include "history/ReviewSchedule.h"
 #include "play/MoveEntry.h"
 
+#include <QFuture>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -285,6 +287,35 @@ class TestHistory : public QObject {
         }
         QCOMPARE(resultsIn(folder), rows);
         QVERIFY(f->ui.messages.isEmpty());
+    }
+
+    // The history read on a thread of its own while attempts go on being written: each
+    // attempt counts once, whether the read saw it or it came after the read began.
+    void readAheadCountsEveryAttemptOnce()
+    {
+        auto f = DrillFixture::started(Lines::collection());
+        tickingClock(*f->drill);
+        {
+            HistoryStore other(f->dir.path());
+            QVERIFY(other.record(attemptAt(0, 1, 2, AttemptResult::Missed)));
+            QVERIFY(other.record(attemptAt(1, 1, 3, AttemptResult::Passed)));
+        }
+        QFuture<void> read = f->drill->history.readAhead();
+        QVERIFY(read.isValid());
+        f->press(4, 4); // a miss on puzzle 1, written when the next puzzle is set up
+        f->drill->cmdNextClick();
+        read.waitForFinished();
+        const HistoryIndex &index = f->drill->history.index();
+        QCOMPARE(index.attempts(), 3);
+        const auto hardest = index.hardest(10);
+        QCOMPARE(hardest.size(), 2);
+        for (const auto &h : hardest)
+            QCOMPARE(h.misses, 1);
+        // Written after the index was taken: added once more, not read again.
+        pressExpected(*f);
+        f->drill->cmdNextClick();
+        QCOMPARE(f->drill->history.index().attempts(), 4);
+        QCOMPARE(resultsIn(f->dir.path()).size(), 2 + 2);
     }
 
     // brennolix --export-history FILE.csv needs no display and opens no window.

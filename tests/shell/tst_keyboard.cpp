@@ -40,26 +40,36 @@ class TestKeyboard : public QObject {
         return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
+    static QString focusName()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("(no focus)");
+    }
+
     // The shared window session, with the keyboard in hand.
     struct Session : WindowSession {
         explicit Session(bool authoring = false) : WindowSession(authoring)
         {
+            if (QTest::qWaitForWindowActive(window.get()))
+                return;
+            // Asked once more, as a user would click it: a window manager that was still
+            // starting may have taken the window over without giving it the focus.
+            window->activateWindow();
             if (!QTest::qWaitForWindowActive(window.get()))
                 qWarning("the main window did not become active");
         }
         BoardWidget *board() { return find<BoardWidget>("PicBoard"); }
         QString talk() { return find<TalkLabel>("lblTalk")->text(); }
         // Keys as a user types them: to whatever has the focus.
-        void type(const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
-        void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-        {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        }
+        // With no focus at all the keys go to the main window, so that the test fails on what
+        // it checks instead of ending the whole program on a null receiver.
+        QWidget *keyTarget() { return QApplication::focusWidget() ? QApplication::focusWidget() : window.get(); }
+        void type(const QString &keys) { QTest::keyClicks(keyTarget(), keys); }
+        void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(keyTarget(), key, modifiers); }
         // A key to an open menu, or else to whatever has the focus (the menu bar while it is walked).
         void windowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
         {
             QWidget *popup = QApplication::activePopupWidget();
-            QTest::keyClick(popup ? popup : QApplication::focusWidget(), key, modifiers);
+            QTest::keyClick(popup ? popup : keyTarget(), key, modifiers);
         }
         QByteArray statuses() const { return WindowSession::statuses(); }
         // Plays the expected moves by typing their landing squares until the line ends.
@@ -118,7 +128,7 @@ class TestKeyboard : public QObject {
         QVERIFY(s.board()->hasFocus());
         QVERIFY(!s.board()->cursorShown());
         s.key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdBack"));
+        QCOMPARE(focusName(), QString("cmdBack"));
         s.key(Qt::Key_Backtab);
         QVERIFY(s.board()->hasFocus());
         // Tab does not get caught in the grid, and the Books panel reads from the top.
@@ -126,7 +136,7 @@ class TestKeyboard : public QObject {
         QStringList order;
         for (int i = 0; i < 4; ++i) {
             s.key(Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
+            order << focusName();
         }
         QCOMPARE(order, (QStringList{"cmdAutoFinish", "cmdSetBook_0", "cmdSetBook_3", "cmdSetBook_1"}));
     }
@@ -525,7 +535,7 @@ class TestKeyboard : public QObject {
         QStringList order;
         for (int i = 0; i < 3; ++i) {
             s.key(Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
+            order << focusName();
         }
         QCOMPARE(order, (QStringList{"cmdEditBoard", "Command1", "cmdSave"}));
         QSignalSpy edit(s.find<QPushButton>("cmdEditBoard"), &QAbstractButton::clicked);

@@ -4,6 +4,7 @@
 #include "SplashWindow.h"
 #include "WindowSession.h"
 #include "about/AboutBox.h"
+#include "layout/WindowPlace.h"
 #include "options/OptionsDialog.h"
 #include "options/SpeedDialog.h"
 #include "options/SpeedText.h"
@@ -148,6 +149,48 @@ class TestWindowFit : public QObject {
         verifyWhole(*window);
         if (dialog != "frmSound")
             QCOMPARE(window->findChild<QLineEdit *>("txtDragSpeed")->text(), SpeedText::fromPause(pause));
+    }
+
+    // A window opened over another lands over its middle, no larger than the screen's free
+    // area and inside it, wherever the owner stands.
+    void placeOverKeepsTheWindowOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("centredOnOwner");
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint middle = free.center();
+        QTest::newRow("small, owner in the middle") << QRect(middle - QPoint(150, 100), QSize(300, 200)) << QSize(200, 100) << true;
+        QTest::newRow("small, owner in the bottom right corner")
+            << QRect(free.bottomRight() - QPoint(99, 99), QSize(100, 100)) << QSize(300, 300) << false;
+        QTest::newRow("small, owner half off the left edge")
+            << QRect(free.left() - 150, middle.y(), 300, 100) << QSize(300, 100) << false;
+        QTest::newRow("taller and wider than the screen")
+            << QRect(middle - QPoint(150, 100), QSize(300, 200)) << free.size() + QSize(200, 400) << false;
+    }
+    void placeOverKeepsTheWindowOnTheScreen()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, size);
+        QFETCH(bool, centredOnOwner);
+        QWidget main;
+        main.setGeometry(owner);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget window;
+        window.resize(size);
+        placeOver(&window, &main);
+        const QRect free = main.screen()->availableGeometry();
+        QVERIFY2(free.contains(window.geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                   .arg(window.x())
+                                                                   .arg(window.y())
+                                                                   .arg(window.width())
+                                                                   .arg(window.height())));
+        // Room is left for the frame the window manager puts around it, as around the owner.
+        const QSize frame = main.frameGeometry().size() - main.geometry().size();
+        QCOMPARE(window.size(), size.boundedTo(free.size() - frame));
+        if (centredOnOwner)
+            QVERIFY((window.geometry().center() - main.geometry().center()).manhattanLength() <= 1);
     }
 
     // The other windows of the program, whose places follow the main window or the screen.

@@ -19,3 +19,31 @@ start_scratch_display() {
     echo "Xvfb did not start on $display"
     return 1
 }
+
+# start_window_manager SECONDS: starts openbox on $DISPLAY, keeps its pid in $wm and
+# waits until it has loaded its theme, the last thing it does before it manages
+# windows: a window mapped earlier is taken over as an old one and never focused.
+# Tries a second time when the first openbox does not come up; returns 1, with what
+# openbox printed, when neither does.
+start_window_manager() {
+    wm_log=$(mktemp)
+    for attempt in 1 2; do
+        openbox >"$wm_log" 2>&1 &
+        wm=$!
+        started=$(date +%s)
+        while [ $(($(date +%s) - started)) -lt "$1" ]; do
+            if xprop -root _OB_THEME 2>/dev/null | grep -q '"'; then
+                rm -f "$wm_log"
+                return 0
+            fi
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "openbox did not come up within $1 s (try $attempt); it printed:"
+        sed 's/^/  /' "$wm_log"
+        kill "$wm" 2>/dev/null
+        wait "$wm" 2>/dev/null
+    done
+    rm -f "$wm_log"
+    return 1
+}
