@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFuture>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -122,6 +123,19 @@ int main(int argc, char *argv[])
         AttemptLog warm(ui, empty.path());
         openOnce(warm, empty.path());
     }
+    // The same read as the program makes it at start: on a thread of its own, the
+    // window's thread held only while the file is opened and its extent taken.
+    double held = 0, ahead = 0;
+    {
+        AttemptLog early(ui, dir.path());
+        QElapsedTimer timer;
+        timer.start();
+        QFuture<void> read = early.readAhead();
+        held = timer.nsecsElapsed() / 1e6;
+        read.waitForFinished();
+        early.index();
+        ahead = timer.nsecsElapsed() / 1e6;
+    }
     restartPeak();
     const long before = statusKb("VmHWM");
     QElapsedTimer reading;
@@ -146,5 +160,6 @@ int main(int argc, char *argv[])
     std::printf("attempts %d: read at start %.1f ms, first open %.1f ms, median open %.1f ms (%d runs), "
                 "peak RSS growth over the read and the first open %.1f MB, median record at line end %.3f ms\n",
                 n, read, first, median(opens), runs, (peak - before) / 1024.0, median(records));
+    std::printf("read ahead at start: the window's thread held %.1f ms of the read's %.1f ms\n", held, ahead);
     return 0;
 }
