@@ -1218,6 +1218,10 @@ Es wurde nichts geschrieben.</translation>
         <source>Imported into %1:</source>
         <translation>Importiert in %1:</translation>
     </message>
+    <message>
+        <source>%1 puzzles.</source>
+        <translation>%1 Aufgaben.</translation>
+    </message>
 </context>
 <context>
     <name>SpeedDialog</name>

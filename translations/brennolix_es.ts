@@ -1219,6 +1219,10 @@ No se escribió nada.</translation>
         <source>Imported into %1:</source>
         <translation>Importados en %1:</translation>
     </message>
+    <message>
+        <source>%1 puzzles.</source>
+        <translation>%1 problemas.</translation>
+    </message>
 </context>
 <context>
     <name>SpeedDialog</name>

@@ -1218,6 +1218,10 @@ Rien n&apos;a été écrit.</translation>
         <source>Imported into %1:</source>
         <translation>Importés dans %1 :</translation>
     </message>
+    <message>
+        <source>%1 puzzles.</source>
+        <translation>%1 problèmes.</translation>
+    </message>
 </context>
 <context>
     <name>SpeedDialog</name>

@@ -47,15 +47,24 @@ void SourcesView::showSources(const QString &collectionFile, int place)
     const QString name = QFileInfo(collectionFile).completeBaseName().toHtmlEscaped();
     if (credits.isEmpty()) {
         setHtml(QStringLiteral("<p>%1</p>").arg(tr("No imported puzzles in %1.").arg(name)));
+        setAccessibleName(toPlainText()); // read by Orca, as below
         return;
     }
     QString html;
+    // Orca reads a read-only text as a label, by its name only, never its text: the
+    // name says the puzzle on the board and how long the list is.
+    QStringList said;
     for (const ImportCredits::Credit &c : credits) {
-        if (c.place == place)
+        if (c.place == place) {
             html += QStringLiteral("<p><b>%1</b> %2 (%3) %4</p>")
                         .arg(tr("On the board:"), c.source.toHtmlEscaped(), c.file.toHtmlEscaped(),
                              linkHtml(c.link));
+            said << QStringLiteral("%1 %2 (%3) %4").arg(tr("On the board:"), c.source, c.file, c.link);
+        }
     }
+    said << tr("Imported into %1:").arg(QFileInfo(collectionFile).completeBaseName())
+         << tr("%1 puzzles.").arg(credits.size());
+    setAccessibleName(said.join(QLatin1Char(' ')));
     html += QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"3\">").arg(tr("Imported into %1:").arg(name));
     for (const ImportCredits::Credit &c : credits)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")

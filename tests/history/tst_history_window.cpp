@@ -211,6 +211,9 @@ class TestHistoryWindow : public QObject {
                                  "<b>ef56</b>", "games.pgn", "file:///etc/passwd"})
             QVERIFY2(shown.contains(cell), qPrintable(shown));
         QVERIFY(!shown.contains("broken"));
+        // What Orca says of it: the puzzle on the board and the list's length.
+        QCOMPARE(sources->accessibleName(),
+                 QString("On the board: ab12 (puzzles.csv) https://example.org/training/ab12 Imported into mates1: 3 puzzles."));
         QCOMPARE(anchors(sources->document()), QStringList{"https://example.org/training/ab12"});
         Q_EMIT sources->anchorClicked(QUrl("javascript:alert(1)"));
         Q_EMIT sources->anchorClicked(QUrl("https://example.org/training/ab12"));
@@ -220,6 +223,7 @@ class TestHistoryWindow : public QObject {
         QVERIFY(sources->toPlainText().contains("On the board: cd34"));
         history->showSources(dir.filePath("mates2.txt"), 101);
         QCOMPARE(sources->toPlainText(), QStringLiteral("No imported puzzles in mates2."));
+        QCOMPARE(sources->accessibleName(), sources->toPlainText());
     }
 };
 
