@@ -13,6 +13,7 @@
 
 namespace {
 const QByteArray UndoHeader = "Brennolix import undo";
+const QByteArray CreditPrefix = "credit\t";
 
 // The mode bits decide, as for the collection itself: a file its owner made
 // read-only is left alone even by root.
@@ -123,7 +124,8 @@ std::optional<QString> ImportBackup::keep(const QString &collectionFile, const Q
 }
 
 std::optional<QString> ImportBackup::recordImport(const QString &collectionFile, const QList<int> &filled,
-                                                  const QVector<QByteArray> &replaced)
+                                                  const QVector<QByteArray> &replaced,
+                                                  const QList<ImportCredits::Credit> &replacedCredits)
 {
     QByteArray bytes = UndoHeader + "\r\nplaces";
     for (int place : filled)
@@ -131,6 +133,8 @@ std::optional<QString> ImportBackup::recordImport(const QString &collectionFile,
     bytes += "\r\n";
     for (const QByteArray &record : replaced)
         bytes += record + "\r\n";
+    for (const ImportCredits::Credit &c : replacedCredits)
+        bytes += CreditPrefix + ImportCredits::lineOf(c).toUtf8() + "\r\n";
     return writeAtomically(undoFile(collectionFile), bytes);
 }
 
@@ -157,7 +161,13 @@ std::optional<QString> ImportBackup::undo(const QString &collectionFile, QString
     const int imported = int(remove.size());
     const QList<int> filled(remove.begin(), remove.end());
     QVector<PuzzleRecord> restored;
+    QList<ImportCredits::Credit> credits;
     for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (lines[i].startsWith(CreditPrefix)) {
+            if (const auto c = ImportCredits::fromLine(QString::fromUtf8(lines[i].mid(CreditPrefix.size()))))
+                credits.append(*c);
+            continue;
+        }
         const PuzzleRecord r = PuzzleRecord::fromLine(lines[i]);
         if (!r.inRange())
             return QStringLiteral("\"%1\" holds a record that cannot be read; nothing was changed.").arg(path);
@@ -198,7 +208,7 @@ std::optional<QString> ImportBackup::undo(const QString &collectionFile, QString
                    .arg(imported)
                    .arg(collectionFile)
                    .arg(restored.size());
-    if (auto error = ImportCredits::forget(collectionFile, filled))
+    if (auto error = ImportCredits::replace(collectionFile, filled, credits))
         *summary += QStringLiteral("\nTheir sources are still listed: %1").arg(*error);
     return std::nullopt;
 }

@@ -19,11 +19,16 @@ struct Credit {
 
 QString creditsFile(const QString &collectionFile);
 
-// Adds the credits of one import, in one atomic step.
-std::optional<QString> record(const QString &collectionFile, const QList<Credit> &credits);
+// Drops the lines of the places given and adds the credits, in one atomic step:
+// an import drops the places it replaced and adds those it filled, an undo the
+// other way round.
+std::optional<QString> replace(const QString &collectionFile, const QList<int> &dropped,
+                               const QList<Credit> &added);
 
-// Drops the lines of the places an undone import had filled.
-std::optional<QString> forget(const QString &collectionFile, const QList<int> &places);
+// One credit as a line of the file (without its end), and back; nullopt for a
+// line that is no credit.
+QString lineOf(const Credit &credit);
+std::optional<Credit> fromLine(const QString &line);
 
 // The file's lines as credits, in place order; empty when there is no file.
 QList<Credit> read(const QString &collectionFile);

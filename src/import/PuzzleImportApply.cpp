@@ -80,11 +80,22 @@ std::optional<QString> PuzzleImport::apply(QString *summary)
         text << QStringLiteral("Book %1 holds puzzles 1-%2 only; the places after them are empty.")
                     .arg(books.last())
                     .arg(fresh.size() % PuzzlesPerBook);
-    if (auto error = ImportCredits::record(collectionFile(), credits))
+    // The sources of the records replaced go with them (into the undo record), so that
+    // no place keeps the credit of a puzzle that has left it.
+    QList<int> replacedPlaces;
+    for (const QByteArray &line : std::as_const(replaced)) {
+        const PuzzleRecord r = PuzzleRecord::fromLine(line);
+        replacedPlaces.append(r.bookNumber() * 100 + r.puzzleNumber());
+    }
+    QList<ImportCredits::Credit> replacedCredits;
+    for (const ImportCredits::Credit &c : ImportCredits::read(collectionFile()))
+        if (replacedPlaces.contains(c.place) || filled.contains(c.place))
+            replacedCredits.append(c);
+    if (auto error = ImportCredits::replace(collectionFile(), replacedPlaces, credits))
         text << QStringLiteral("The puzzles' sources could not be kept: %1").arg(*error);
     else
         text << QStringLiteral("Their sources are listed in %1.").arg(ImportCredits::creditsFile(collectionFile()));
-    if (auto error = ImportBackup::recordImport(collectionFile(), filled, replaced))
+    if (auto error = ImportBackup::recordImport(collectionFile(), filled, replaced, replacedCredits))
         text << QStringLiteral("The import cannot be undone: %1").arg(*error);
     else
         text << QStringLiteral("To take it back: brennolix --undo-import %1").arg(m_request.collection);

@@ -209,6 +209,19 @@ class ImportCommandTest : public QObject {
         QCOMPARE(run({"--undo-import", "mates1"}), 0);
         const QByteArray after = readAll(path("mates1.txt.credits"));
         QVERIFY2(after.contains("\n2.1\tab12\t") && !after.contains("\n3.1\t"), after.constData());
+
+        // Book 2 replaced by one puzzle: no place keeps the credit of a puzzle that left
+        // it, and the undo brings the older credits back with their records.
+        QVERIFY(run({"--import", "db.csv", "--into", "mates1", "--book", "2", "--depth", "8", "--yes"}) == 0);
+        const QByteArray three = readAll(path("mates1.txt.credits"));
+        QVERIFY2(three.contains("\n2.1\tab12\t") && three.contains("\n2.3\t"), three.constData());
+        QVERIFY(run({"--import", "one.epd", "--into", "mates1", "--book", "2", "--depth", "8", "--yes"}) == 0);
+        const QByteArray one = readAll(path("mates1.txt.credits"));
+        QVERIFY2(one.contains("\n2.1\tback rank\t\tone.epd\n") && !one.contains("\n2.2\t") &&
+                     !one.contains("\n2.3\t"),
+                 one.constData());
+        QCOMPARE(run({"--undo-import", "mates1"}), 0);
+        QCOMPARE(readAll(path("mates1.txt.credits")), three);
     }
 
   private:
