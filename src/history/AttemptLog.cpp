@@ -4,11 +4,14 @@
 
 #include <QtConcurrent>
 
+#include <utility>
+
 AttemptLog::AttemptLog(UserInterface &ui, const QString &folder) : m_ui(ui), m_store(folder) {}
 
 AttemptLog::~AttemptLog()
 {
-    m_reading.waitForFinished();
+    if (m_readingAhead)
+        m_reading.waitForFinished();
     // No message and no watcher while the program goes away: the attempt is written or it is not.
     m_watchers->calls.clear();
     close(AttemptResult::Left, false);
@@ -19,7 +22,11 @@ const HistoryIndex &AttemptLog::index()
     if (m_indexRead)
         return m_index;
     m_indexRead = true;
-    std::optional<HistoryIndex> read = m_reading.isValid() ? m_reading.result() : std::nullopt;
+    std::optional<HistoryIndex> read;
+    if (std::exchange(m_readingAhead, false)) {
+        read = m_reading.result(); // waits for it
+        m_reading = {};
+    }
     if (read) {
         m_index = std::move(*read);
         for (const auto &[collection, step] : m_laterSteps)
@@ -40,7 +47,9 @@ const HistoryIndex &AttemptLog::index()
 
 QFuture<void> AttemptLog::readAhead()
 {
-    if (!m_indexRead && !m_reading.isValid() && m_store.open()) {
+    if (m_indexRead || !m_store.open())
+        return QtFuture::makeReadyFuture();
+    if (!std::exchange(m_readingAhead, true)) {
         m_reading = QtConcurrent::run([path = m_store.path(), upTo = m_store.extent()] {
             HistoryIndex read;
             const bool whole = HistoryStore::readUpTo(
@@ -111,7 +120,7 @@ void AttemptLog::statusStored(const StatusStored &e)
     if (m_store.recordReset(e.collection, at)) {
         if (m_indexRead)
             m_index.addReset(e.collection, at.toMSecsSinceEpoch());
-        else if (m_reading.isValid())
+        else if (m_readingAhead)
             m_laterResets.emplace_back(e.collection, at.toMSecsSinceEpoch());
     }
     report();
@@ -135,7 +144,7 @@ void AttemptLog::close(AttemptResult fallback, bool reportProblems)
         return;
     if (m_indexRead)
         m_index.add(a.collection, AttemptStep::of(a));
-    else if (m_reading.isValid())
+    else if (m_readingAhead)
         m_laterSteps.emplace_back(a.collection, AttemptStep::of(a));
     const auto calls = m_watchers->calls; // a watcher may end its watch
     for (const auto &[handle, recorded] : calls)

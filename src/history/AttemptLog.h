@@ -63,6 +63,7 @@ class AttemptLog : public DrillListener {
     HistoryStore m_store;
     HistoryIndex m_index;
     bool m_indexRead = false;
+    bool m_readingAhead = false;
     QFuture<std::optional<HistoryIndex>> m_reading;
     // Written while m_reading runs, beyond the rows it reads.
     std::vector<std::pair<QString, AttemptStep>> m_laterSteps;
