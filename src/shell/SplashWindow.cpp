@@ -3,10 +3,12 @@
 #include "MainWindowLayout.h"
 #include "layout/PanelColors.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QAbstractButton>
 #include <QScreen>
 
@@ -121,4 +123,18 @@ void SplashWindow::setVisible(bool visible)
     m_content.clear();
     m_labelTexts.clear();
     m_buttonTexts.clear();
+    // On a busy machine the program can reach the accessibility bus only after the splash
+    // has taken the focus, and a screen reader never hears of it. The focus is told
+    // again a little later; Orca says nothing of a focus it already has.
+    for (const int ms : {1000, 3000})
+        QTimer::singleShot(ms, this, &SplashWindow::tellFocusAgain);
+}
+
+void SplashWindow::tellFocusAgain()
+{
+    QWidget *focus = focusWidget();
+    if (!focus || !isActiveWindow() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

@@ -23,6 +23,7 @@ Q_SIGNALS:
     void startRequested();
 
 private:
+    void tellFocusAgain();
     std::vector<std::pair<QPointer<QLabel>, QString>> m_labelTexts;
     std::vector<std::pair<QPointer<QAbstractButton>, QString>> m_buttonTexts;
     std::vector<QPointer<QWidget>> m_content;

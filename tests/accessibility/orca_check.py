@@ -92,12 +92,13 @@ def main(program):
             return 1
         brennolix = subprocess.Popen([program], cwd=scratch, env=env)
         if not wait_to_hear(said, ['Start'], seconds=10):
-            # On a machine's first run Orca can still be settling when the splash takes the
-            # focus, and misses that one event: the splash is activated once more, as a user
-            # switching back to it would. A splash Orca cannot read still fails below.
+            # The program tells its focus again after one and three seconds, for a screen
+            # reader that missed it; past that, a user who hears nothing goes back to the
+            # window and moves the focus. A splash Orca cannot read still fails below.
             print('note: the splash was not spoken within 10 s; activating it again')
             subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Brennolix$',
                             'windowactivate', '--sync'], timeout=20)
+            key('Tab', 'shift+Tab')
             if not wait_to_hear(said, ['Start']):
                 print('FAIL: Orca did not announce the splash')
                 return 1
@@ -130,15 +131,6 @@ def main(program):
         print('PASS')
         return 0
     finally:
-        if not ok:
-            print('Orca said:')
-            print(spoken(said))
-            try:
-                with open(debug, errors='replace') as f:
-                    print('The end of Orca\'s debug file:')
-                    print(''.join(f.readlines()[-40:]))
-            except OSError:
-                pass
         for p in ([brennolix] if brennolix else []) + helpers[::-1]:
             p.terminate()
         for p in ([brennolix] if brennolix else []) + helpers[::-1]:
@@ -146,6 +138,16 @@ def main(program):
                 p.wait(10)
             except subprocess.TimeoutExpired:
                 p.kill()
+        if not ok:
+            print('Orca said:')
+            print(spoken(said))
+            # Read once Orca has ended: it writes its debug file through a buffer.
+            try:
+                with open(debug, errors='replace') as f:
+                    print('The end of Orca\'s debug file:')
+                    print(''.join(f.readlines()[-60:]))
+            except OSError:
+                pass
 
 
 if __name__ == '__main__':
