@@ -244,12 +244,11 @@ export function checkOpenings(recordsByName, proofs, moveScores) {
 
 // Difficulty rises by the measured cost (lib/cost.mjs, costs.txt): every user move of a puzzle collection
 // has its cost, each file goes from the cheapest puzzle to the dearest, and the medians rise from one
-// sibling collection to the next. Mates 2 (composed two-movers, whose quiet keys cost the engine more) and
-// Mates 3 (half of them game mates) are not compared: each rises above Mates 1 and below Masters 1.
+// sibling collection to the next: Mates 1, 2, 3, then Masters 1. Composed two-movers' quiet keys can cost
+// the engine more than game mates in three, so Mates 2 keeps the cheaper half of the two-movers it proves.
 export const RISING = [
   ['mates1', 'mates2'],
-  ['mates1', 'mates3'],
-  ['mates2', 'masters1'],
+  ['mates2', 'mates3'],
   ['mates3', 'masters1'],
   ['endings1', 'endings2'],
   ['endings2', 'endings3'],

@@ -11,6 +11,7 @@ import { Rejection } from './solver.mjs';
 import { EngineDied } from './engine.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
 import { combinationLine } from './curate.mjs';
+import { CostCache } from './cost.mjs';
 
 function mergeTallies(...tallies) {
   const t = new Tally();
@@ -52,6 +53,9 @@ const MASTERS_BUDGET = 60_000; // mates in four: the composed ones that need mor
 
 // A few lines more than a collection holds, for the rules applied after the selection to set aside.
 const SPARE = 3;
+
+// Mates 2 proves twice the lines it keeps and keeps the cheaper half (see mates2 below).
+const MATES2_POOL = 2;
 
 // Composed problems of one length, the first `want` proven in the interleaved source order.
 async function composed(n, want, { pool, solvers, log }) {
@@ -190,12 +194,28 @@ export const BUILDERS = {
     };
   },
 
-  // Composed mates in two.
+  // Composed mates in two. A composed two-mover's quiet key often costs the engine more than a game's mate
+  // in three, so Mates 2 proves MATES2_POOL times the lines it needs, in the interleaved source order (every
+  // composer has a share), and keeps the cheapest by the measured cost (lib/cost.mjs): the easier of the
+  // two-movers, so that Mates 3 stays the harder collection.
   async mates2(ctx) {
-    const c = await composed(2, 50 + SPARE, ctx);
+    const want = 50 + SPARE;
+    const c = await composed(2, MATES2_POOL * want, ctx);
+    const costs = new CostCache();
+    const searched = await costs.measure(c.accepted, ctx.pool);
+    const kept = [...c.accepted]
+      .sort((a, b) => costs.lineCost(a) - costs.lineCost(b) || a.order - b.order)
+      .slice(0, want)
+      .sort((a, b) => a.order - b.order);
+    ctx.log(`mates2: ${searched} cost searches; kept ${kept.length} of ${c.accepted.length} proven`);
     return {
-      puzzles: c.puzzles,
-      report: { sources: 'pychess learn/puzzles/*.olv, composed mates in two', candidates: c.tried, proven: c.accepted.length, rejected: c.tally.toJSON() },
+      puzzles: renumber(kept),
+      report: {
+        sources: `pychess learn/puzzles/*.olv, composed mates in two (the ${want} of least measured cost among the first ${c.accepted.length} proven)`,
+        candidates: c.tried,
+        proven: c.accepted.length,
+        rejected: c.tally.toJSON(),
+      },
     };
   },
 

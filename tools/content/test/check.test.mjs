@@ -184,6 +184,7 @@ test('order by the measured cost', async (t) => {
     ['a cheaper puzzle after a dearer one', [['mates1', [5, 2]]], ['mates1', 'cost 2 after a puzzle of 5']],
     ['a puzzle never measured', [['WTactic1', [1, null]]], ['WTactic1', 'no measured cost']],
     ['a sibling collection easier than the one before', [['endings1', [10, 20]], ['endings2', [1, 2]]], ['endings2', "not above endings1's 15"]],
+    ['Mates 3 easier than Mates 2', [['mates2', [10, 20]], ['mates3', [5, 12]]], ['mates3', "not above mates2's 15"]],
   ];
   for (const [label, files, expected] of cases) {
     await t.test(label, () => {
