@@ -160,9 +160,11 @@ void ImportDialog::startImport()
     m_report->setPlainText(tr("Reading: %1 puzzles...").arg(0));
     m_progress->setRange(0, 0); // busy: the count is not known yet
     m_readingShown->start();
-    m_counted = QtConcurrent::run([count = import->counting(), reading] {
-        return count([&reading](int read) {
+    m_counted = QtConcurrent::run([count = import->counting(), reading, hook = whileReading] {
+        return count([&reading, &hook](int read) {
             reading->read = read;
+            if (hook)
+                hook(read);
             return !reading->stop.load();
         });
     });

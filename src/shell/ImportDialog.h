@@ -3,6 +3,8 @@
 #include "import/PuzzleImport.h"
 
 #include <QDialog>
+
+#include <functional>
 #include <QFuture>
 #include <QPointer>
 #include <atomic>
@@ -30,6 +32,9 @@ class ImportDialog : public QDialog {
     QString writtenCollection() const { return m_written; }
     // The books whose records the written puzzles replaced.
     QList<int> writtenBooks() const { return m_writtenBooks; }
+    // Called on the reading thread at each thousand puzzles read: a test holds the
+    // reading there, so that a small file is still being read when it looks.
+    std::function<void(int read)> whileReading;
 
   protected:
     void reject() override;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTimer>
 #include <QtTest>
 
@@ -153,14 +155,23 @@ class ImportDialogTest : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("PuzzleId,FEN,Moves,Rating,Themes,GameUrl\n");
             QByteArray lines;
-            for (int i = 0; i < 300000; ++i)
+            for (int i = 0; i < 20000; ++i)
                 lines += "p" + QByteArray::number(i) +
                          ",1r4k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1,b8b2 a1a8 b2b8 a8b8,900,mate mateIn2 short,"
                          "https://example.org/training/" + QByteArray::number(i) + "\n";
             f.write(lines);
         }
         const QByteArray before = readAll(m_dir.filePath("mates1.txt"));
+        // The reading waits at its first thousand until the test has looked and pressed
+        // Cancel: on a busy machine it could otherwise end before the window shows a count.
+        // (Declared first: the dialog waits for its reading thread when it goes.)
+        QSemaphore looked;
         ImportDialog dialog(QStringLiteral("mates1"));
+        dialog.whileReading = [&looked](int read) {
+            if (read == 1000)
+                looked.tryAcquire(1, 60000);
+        };
+        auto letItGoOn = std::make_optional(qScopeGuard([&looked] { looked.release(); }));
         dialog.show();
         dialog.findChild<QLineEdit *>("txtImportFile")->setText(big);
         auto *report = dialog.findChild<QPlainTextEdit *>("txtImportReport");
@@ -174,6 +185,7 @@ class ImportDialogTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().contains(QRegularExpression("^Reading: [1-9]")), 30000);
         QVERIFY(ticks > 0);
         dialog.findChild<QPushButton *>("cmdImportCancel")->click();
+        letItGoOn.reset();
         QTRY_VERIFY_WITH_TIMEOUT(report->toPlainText().startsWith("Cancelled while reading"), 10000);
         QVERIFY(dialog.findChild<QProgressBar *>("prgImport")->maximum() > 0); // no longer busy
         QCOMPARE(dialog.findChild<QPushButton *>("cmdImportCancel")->text(), QStringLiteral("&Close"));
