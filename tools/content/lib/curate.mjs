@@ -20,7 +20,12 @@ export const POOLS = [
 
 // Spare lines (selected/<spares>.tsv), taken after a collection's or a pool's own lines where the rules
 // set some of those aside; keyed by the first collection of the pool, taken in the order listed.
-export const SPARES = { masters1: ['spares-masters1'], endings1: ['spares-endings'], Combinations: ['spares-Combinations'], WTactic1: ['spares-tactics', 'spares-tactics-mates'] };
+export const SPARES = {
+  masters1: ['spares-masters1'],
+  endings1: ['spares-endings', 'spares-endings-more'],
+  Combinations: ['spares-Combinations', 'spares-Combinations-games'],
+  WTactic1: ['spares-tactics', 'spares-tactics-mates', 'spares-tactics-games'],
+};
 
 const isSideline = (p) => p.credit.endsWith(SIDELINE_MARK);
 
