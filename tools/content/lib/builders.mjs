@@ -325,7 +325,7 @@ Object.assign(BUILDERS, {
 const SELECTED_ELSEWHERE = ['mates3', 'WTactic1', 'WTactic2', 'spares-tactics'];
 
 // The positions of every engine-proven selection, so a new spare search never proves one of them again.
-const ENGINE_SELECTIONS = ['endings1', 'endings2', 'endings3', 'Combinations', 'WTactic1', 'WTactic2', 'spares-endings', 'spares-Combinations', 'spares-tactics', 'spares-tactics-mates', 'spares-endings-more', 'spares-Combinations-games', 'spares-tactics-games'];
+const ENGINE_SELECTIONS = ['endings1', 'endings2', 'endings3', 'Combinations', 'WTactic1', 'WTactic2', 'spares-endings', 'spares-Combinations', 'spares-tactics', 'spares-tactics-mates', 'spares-endings-more', 'spares-Combinations-games', 'spares-tactics-games', 'spares-tactics-games-2', 'spares-Combinations-games-2', 'spares-Combinations-games-3'];
 function selectedPositions(except) {
   const seen = new Set();
   for (const name of ENGINE_SELECTIONS) {
@@ -344,10 +344,10 @@ function selectedPositions(except) {
 // A long spare search keeps what it has found on disk as it goes (the selected lines and the report), so
 // a search stopped from outside still leaves every line it proved.
 function keeper(name, sources) {
-  return (accepted, tally, tried) => {
+  return (accepted, tally, tried, more = '') => {
     writeSelected(name, renumber(accepted));
     fs.mkdirSync(REPORT_DIR, { recursive: true });
-    fs.writeFileSync(`${REPORT_DIR}/${name}.json`, JSON.stringify({ name, sources, candidates: tried, proven: accepted.length, rejected: tally.toJSON() }, null, 1) + '\n');
+    fs.writeFileSync(`${REPORT_DIR}/${name}.json`, JSON.stringify({ name, sources: sources + more, candidates: tried, proven: accepted.length, rejected: tally.toJSON() }, null, 1) + '\n');
   };
 }
 
@@ -388,7 +388,9 @@ async function gameSpares(name, { seed, games, want, maxUserMoves, motif, source
   const tally = new Tally();
   let tried = 0;
   let played = 0;
-  for (let g = 0; g < games && accepted.length < want && Date.now() <= SPARES_UNTIL; g++) {
+  // Touching /tmp/brennolix-<name>.stop ends the search after the game in progress, as the deadline does.
+  const stop = `/tmp/brennolix-${name}.stop`;
+  for (let g = 0; g < games && accepted.length < want && Date.now() <= SPARES_UNTIL && !fs.existsSync(stop); g++) {
     const cands = await strengthGame(pool, g, seed, { onlyAnswer: true });
     played++;
     const prove = inTime(async (c) => shippable(await proveEngine(c, pool, { maxUserMoves, minUserMoves: 2 }), pool, { motif }));
@@ -399,7 +401,7 @@ async function gameSpares(name, { seed, games, want, maxUserMoves, motif, source
       accepted.push(p);
       console.log(`${name}: ${accepted.length} found (game ${g + 1}, ${p.moves.join(' ')})`);
     }
-    keep(accepted, tally, tried);
+    keep(accepted, tally, tried, `; ${played} games`);
     if (g % 10 === 9) console.log(`${name}: ${played} games, ${tried} candidates, ${accepted.length} found; ${JSON.stringify(tally.toJSON())}`);
   }
   const report = { sources: `${sources}; ${played} games`, candidates: tried, proven: accepted.length, rejected: tally.toJSON() };
@@ -426,6 +428,10 @@ Object.assign(BUILDERS, {
 
   // Tactics of two to four user moves from engine games, each with a motif the line shows.
   'spares-tactics-games': (ctx) => gameSpares('spares-tactics-games', { seed: 3, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(3) }, ctx),
+  // More of each from other games (game numbers stay below 1000, so no two seeds share a game).
+  'spares-Combinations-games-2': (ctx) => gameSpares('spares-Combinations-games-2', { seed: 5, games: 1000, want: 40, maxUserMoves: 5, motif: false, sources: GAMES_OF(5) }, ctx),
+  'spares-Combinations-games-3': (ctx) => gameSpares('spares-Combinations-games-3', { seed: 6, games: 1000, want: 40, maxUserMoves: 5, motif: false, sources: GAMES_OF(6) }, ctx),
+  'spares-tactics-games-2': (ctx) => gameSpares('spares-tactics-games-2', { seed: 4, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(4) }, ctx),
 });
 
 // Opening repertoires, one per group of sibling collections: the moves every line starts with, the side
