@@ -325,7 +325,7 @@ Object.assign(BUILDERS, {
 const SELECTED_ELSEWHERE = ['mates3', 'WTactic1', 'WTactic2', 'spares-tactics'];
 
 // The positions of every engine-proven selection, so a new spare search never proves one of them again.
-const ENGINE_SELECTIONS = ['endings1', 'endings2', 'endings3', 'Combinations', 'WTactic1', 'WTactic2', 'spares-endings', 'spares-Combinations', 'spares-tactics', 'spares-tactics-mates', 'spares-endings-more', 'spares-Combinations-games', 'spares-tactics-games', 'spares-tactics-games-2', 'spares-Combinations-games-2', 'spares-Combinations-games-3', 'spares-tactics-games-3'];
+const ENGINE_SELECTIONS = ['endings1', 'endings2', 'endings3', 'Combinations', 'WTactic1', 'WTactic2', 'spares-endings', 'spares-Combinations', 'spares-tactics', 'spares-tactics-mates', 'spares-endings-more', 'spares-Combinations-games', 'spares-tactics-games', 'spares-tactics-games-2', 'spares-Combinations-games-2', 'spares-Combinations-games-3', 'spares-tactics-games-3', 'spares-tactics-games-4', 'spares-tactics-games-5'];
 function selectedPositions(except) {
   const seen = new Set();
   for (const name of ENGINE_SELECTIONS) {
@@ -433,6 +433,8 @@ Object.assign(BUILDERS, {
   'spares-Combinations-games-3': (ctx) => gameSpares('spares-Combinations-games-3', { seed: 6, games: 1000, want: 40, maxUserMoves: 5, motif: false, sources: GAMES_OF(6) }, ctx),
   'spares-tactics-games-2': (ctx) => gameSpares('spares-tactics-games-2', { seed: 4, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(4) }, ctx),
   'spares-tactics-games-3': (ctx) => gameSpares('spares-tactics-games-3', { seed: 7, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(7) }, ctx),
+  'spares-tactics-games-4': (ctx) => gameSpares('spares-tactics-games-4', { seed: 8, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(8) }, ctx),
+  'spares-tactics-games-5': (ctx) => gameSpares('spares-tactics-games-5', { seed: 9, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(9) }, ctx),
 });
 
 // Opening repertoires, one per group of sibling collections: the moves every line starts with, the side

@@ -24,7 +24,7 @@ export const SPARES = {
   masters1: ['spares-masters1'],
   endings1: ['spares-endings', 'spares-endings-more'],
   Combinations: ['spares-Combinations', 'spares-Combinations-games', 'spares-Combinations-games-2', 'spares-Combinations-games-3'],
-  WTactic1: ['spares-tactics', 'spares-tactics-mates', 'spares-tactics-games', 'spares-tactics-games-2', 'spares-tactics-games-3'],
+  WTactic1: ['spares-tactics', 'spares-tactics-mates', 'spares-tactics-games', 'spares-tactics-games-2', 'spares-tactics-games-3', 'spares-tactics-games-4', 'spares-tactics-games-5'],
 };
 
 const isSideline = (p) => p.credit.endsWith(SIDELINE_MARK);
