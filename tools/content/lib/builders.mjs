@@ -12,6 +12,12 @@ import { EngineDied } from './engine.mjs';
 import { PROOF_DEPTH, judgeDeep, userTurns } from './deep.mjs';
 import { combinationLine } from './curate.mjs';
 import { CostCache } from './cost.mjs';
+import { playedOut } from './finish.mjs';
+import { motifOf } from './motif.mjs';
+import { writeSelected } from './selected.mjs';
+import { REPORT_DIR } from './collection.mjs';
+import fs from 'node:fs';
+import { lineFacts } from './rules.mjs';
 
 function mergeTallies(...tallies) {
   const t = new Tally();
@@ -337,6 +343,119 @@ Object.assign(BUILDERS, {
   },
 });
 const SELECTED_ELSEWHERE = ['mates3', 'WTactic1', 'WTactic2', 'spares-tactics'];
+
+// The positions of every engine-proven selection, so a new spare search never proves one of them again.
+const ENGINE_SELECTIONS = ['endings1', 'endings2', 'endings3', 'Combinations', 'WTactic1', 'WTactic2', 'spares-endings', 'spares-Combinations', 'spares-tactics', 'spares-tactics-mates', 'spares-endings-more', 'spares-Combinations-games', 'spares-tactics-games', 'spares-tactics-games-2', 'spares-Combinations-games-2', 'spares-Combinations-games-3', 'spares-tactics-games-3', 'spares-tactics-games-4', 'spares-tactics-games-5'];
+function selectedPositions(except) {
+  const seen = new Set();
+  for (const name of ENGINE_SELECTIONS) {
+    if (name === except) continue;
+    let lines;
+    try {
+      lines = readSelected(name);
+    } catch {
+      continue; // a spare search not run yet
+    }
+    for (const p of lines) seen.add(placementKey(p.fen)).add(placementKey(mirrorFen(p.fen)));
+  }
+  return seen;
+}
+
+// A long spare search keeps what it has found on disk as it goes (the selected lines and the report), so
+// a search stopped from outside still leaves every line it proved.
+function keeper(name, sources) {
+  return (accepted, tally, tried, more = '') => {
+    writeSelected(name, renumber(accepted));
+    fs.mkdirSync(REPORT_DIR, { recursive: true });
+    fs.writeFileSync(`${REPORT_DIR}/${name}.json`, JSON.stringify({ name, sources: sources + more, candidates: tried, proven: accepted.length, rejected: tally.toJSON() }, null, 1) + '\n');
+  };
+}
+
+// A selected line as the build will ship it: no first move that takes a piece left hanging, every user
+// move proven at the proof depth, played out to the mate it stops one move before (that last move proven
+// too), and for a tactic a motif read from the line.
+async function shippable(p, pool, { motif = false } = {}) {
+  if (p.last) {
+    const chess = new Chess(p.fen);
+    const to = p.moves[0].slice(2, 4);
+    const target = chess.get(to);
+    if (target && target.color !== chess.turn() && chess.attackers(to, target.color).length === 0) throw new Rejection('takes a piece left hanging');
+  }
+  if (lineFacts(p.fen, p.moves).repeated) throw new Rejection('repeats a position');
+  // Cheap looks before the deep proof: the line played out with any single-mate defence.
+  const rough = playedOut(p.fen, p.moves);
+  if (!rough) throw new Rejection('stops before a mate with two finishing moves');
+  if (motif && !motifOf(p.fen, rough)) throw new Rejection('no motif');
+  await deepChecked(p, pool, p.moves);
+  const last = userTurns(p.fen, p.moves).at(-1);
+  const reply = (await pool.prove(last.fen, PROOF_DEPTH)).lines[0].pv[1] ?? null;
+  const out = playedOut(p.fen, p.moves, reply);
+  if (!out) throw new Rejection('stops before a mate with two finishing moves');
+  if (out.length !== p.moves.length) await deepChecked(p, pool, out);
+  const moves = out;
+  if (lineFacts(p.fen, moves).repeated) throw new Rejection('repeats a position');
+  if (motif && !motifOf(p.fen, moves)) throw new Rejection('no motif');
+  return { ...p, moves, difficulty: lineDifficulty(p.fen, moves) };
+}
+
+// More engine games between the two strengths, with a seed of their own (so positions the first 300 games
+// never reached), each candidate screened by the stronger side's own search, proven to depth 18 and then
+// deep-proven, until `want` lines are found or SPARES_SEARCH_UNTIL passes.
+async function gameSpares(name, { seed, games, want, maxUserMoves, motif, sources }, { pool, log }) {
+  const seen = selectedPositions(name);
+  const keep = keeper(name, sources);
+  const accepted = [];
+  const tally = new Tally();
+  let tried = 0;
+  let played = 0;
+  // Touching /tmp/brennolix-<name>.stop ends the search after the game in progress, as the deadline does.
+  const stop = `/tmp/brennolix-${name}.stop`;
+  for (let g = 0; g < games && accepted.length < want && Date.now() <= SPARES_UNTIL && !fs.existsSync(stop); g++) {
+    const cands = await strengthGame(pool, g, seed, { onlyAnswer: true });
+    played++;
+    const prove = inTime(async (c) => shippable(await proveEngine(c, pool, { maxUserMoves, minUserMoves: 2 }), pool, { motif }));
+    const r = await collect(cands, prove, want - accepted.length, { seen, log });
+    for (const [k, v] of Object.entries(r.tally.counts)) tally.counts[k] = (tally.counts[k] ?? 0) + v;
+    tried += r.tried;
+    for (const p of r.accepted) {
+      accepted.push(p);
+      console.log(`${name}: ${accepted.length} found (game ${g + 1}, ${p.moves.join(' ')})`);
+    }
+    keep(accepted, tally, tried, `; ${played} games`);
+    if (g % 10 === 9) console.log(`${name}: ${played} games, ${tried} candidates, ${accepted.length} found; ${JSON.stringify(tally.toJSON())}`);
+  }
+  const report = { sources: `${sources}; ${played} games`, candidates: tried, proven: accepted.length, rejected: tally.toJSON() };
+  return { puzzles: renumber(accepted), report };
+}
+
+const GAMES_OF = (seed) => `games of Stockfish at ${SELFPLAY_SEARCH.nodes} nodes a move against Stockfish at ${WEAK_SEARCH.nodes} (seed ${seed}), openings from pychess_book.bin, each line proven at depth ${PROOF_DEPTH} at selection`;
+
+Object.assign(BUILDERS, {
+  // Endings not yet tried: from the end of the candidate list, past every position another selection holds
+  // (those the first spare search refused come again from proofs.txt at no cost), each deep-proven here.
+  async 'spares-endings-more'({ pool, log }) {
+    const name = 'spares-endings-more';
+    const sources = `pychess learn/puzzles/*.olv win and draw studies, from the end of the list, each line proven at depth ${PROOF_DEPTH} at selection`;
+    const seen = selectedPositions(name);
+    const prove = inTime(async (c) => shippable(await proveEngine(c, pool, { maxUserMoves: 4, minUserMoves: 2 }), pool));
+    const r = await collect(endingCandidates().reverse(), prove, 6, { seen, log });
+    keeper(name, sources)(r.accepted, r.tally, r.tried);
+    return { puzzles: renumber(r.accepted), report: { sources, candidates: r.tried, proven: r.accepted.length, rejected: r.tally.toJSON() } };
+  },
+
+  // Combinations of two to five user moves from engine games.
+  'spares-Combinations-games': (ctx) => gameSpares('spares-Combinations-games', { seed: 2, games: 1000, want: 40, maxUserMoves: 5, motif: false, sources: GAMES_OF(2) }, ctx),
+
+  // Tactics of two to four user moves from engine games, each with a motif the line shows.
+  'spares-tactics-games': (ctx) => gameSpares('spares-tactics-games', { seed: 3, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(3) }, ctx),
+  // More of each from other games (game numbers stay below 1000, so no two seeds share a game).
+  'spares-Combinations-games-2': (ctx) => gameSpares('spares-Combinations-games-2', { seed: 5, games: 1000, want: 40, maxUserMoves: 5, motif: false, sources: GAMES_OF(5) }, ctx),
+  'spares-Combinations-games-3': (ctx) => gameSpares('spares-Combinations-games-3', { seed: 6, games: 1000, want: 40, maxUserMoves: 5, motif: false, sources: GAMES_OF(6) }, ctx),
+  'spares-tactics-games-2': (ctx) => gameSpares('spares-tactics-games-2', { seed: 4, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(4) }, ctx),
+  'spares-tactics-games-3': (ctx) => gameSpares('spares-tactics-games-3', { seed: 7, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(7) }, ctx),
+  'spares-tactics-games-4': (ctx) => gameSpares('spares-tactics-games-4', { seed: 8, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(8) }, ctx),
+  'spares-tactics-games-5': (ctx) => gameSpares('spares-tactics-games-5', { seed: 9, games: 1000, want: 60, maxUserMoves: 4, motif: true, sources: GAMES_OF(9) }, ctx),
+});
 
 // Opening repertoires, one per group of sibling collections: the moves every line starts with, the side
 // the user plays, the user moves the repertoire is held to, and how the group's lines are shared out.

@@ -20,7 +20,12 @@ export const POOLS = [
 
 // Spare lines (selected/<spares>.tsv), taken after a collection's or a pool's own lines where the rules
 // set some of those aside; keyed by the first collection of the pool, taken in the order listed.
-export const SPARES = { masters1: ['spares-masters1'], endings1: ['spares-endings'], Combinations: ['spares-Combinations'], WTactic1: ['spares-tactics', 'spares-tactics-mates'] };
+export const SPARES = {
+  masters1: ['spares-masters1'],
+  endings1: ['spares-endings', 'spares-endings-more'],
+  Combinations: ['spares-Combinations', 'spares-Combinations-games', 'spares-Combinations-games-2', 'spares-Combinations-games-3'],
+  WTactic1: ['spares-tactics', 'spares-tactics-mates', 'spares-tactics-games', 'spares-tactics-games-2', 'spares-tactics-games-3', 'spares-tactics-games-4', 'spares-tactics-games-5'],
+};
 
 const isSideline = (p) => p.credit.endsWith(SIDELINE_MARK);
 

@@ -6,6 +6,7 @@ import { Chess } from 'chess.js';
 import { PYCHESS_LESSONS, PYCHESS_PUZZLES, listSource, normalizeFen, olvFen, parseOlv, parsePgn, solutionOf, sourcePath } from './sources.mjs';
 import { scoreValue } from './engine.mjs';
 import { bookMoves } from './polyglot.mjs';
+import { isOnlyAnswer } from './only-answer.mjs';
 
 function clean(s) {
   return (s || '').replace(/\s+/g, ' ').trim();
@@ -88,7 +89,10 @@ export const WEAK_SEARCH = { nodes: 400, multipv: 1 };
 const BOOK_PLIES = 16;
 const STRENGTH_PLIES = 100;
 
-export async function strengthGame(pool, gameNo, seed) {
+// onlyAnswer: keep a candidate only where the stronger side's own search already sees its best move as the
+// only answer (lib/only-answer.mjs); most that a 150 cp gap lets through fail the deep proof later, at far
+// greater cost.
+export async function strengthGame(pool, gameNo, seed, { onlyAnswer = false } = {}) {
   const rng = mulberry32(seed * 1000 + gameNo);
   const chess = new Chess();
   for (let ply = 0; ply < BOOK_PLIES; ply++) {
@@ -118,7 +122,7 @@ export async function strengthGame(pool, gameNo, seed) {
     const value = scoreValue(lines[0]);
     const gap = lines.length > 1 ? value - scoreValue(lines[1]) : Infinity;
     // The position was level, the weaker side's move gave away 150 cp or more, and there is one clear win.
-    if (lastWasWeak && before !== null && before < 150 && value - before >= 150 && value >= 200 && value < 5000 && gap >= 150) {
+    if (lastWasWeak && before !== null && before < 150 && value - before >= 150 && value >= 200 && value < 5000 && gap >= 150 && (!onlyAnswer || isOnlyAnswer(lines[0], lines[1] ?? null))) {
       const history = chess.history({ verbose: true });
       const last = history[history.length - 1];
       const moveNo = Math.floor((history.length - 1) / 2) + 1;
