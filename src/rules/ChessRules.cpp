@@ -431,10 +431,12 @@ std::optional<Move> Position::parseMove(const QString &typed, QString *error) co
         return fail(QStringLiteral("%1 is illegal here").arg(typed.trimmed()));
     }
     QString plain = text;
-    plain.remove(QLatin1Char('x')).remove(QLatin1Char('X')).remove(QLatin1Char(':')).remove(QLatin1Char('='));
-    if (!plain.isEmpty() && QStringLiteral("nrqk").contains(plain[0]))
+    if (QStringLiteral("nrqk").contains(plain[0]))
         plain[0] = plain[0].toUpper();
-    static const QRegularExpression sanForm(QStringLiteral("^([KQRBN])?([a-h])?([1-8])?([a-h][1-8])([QRBNqrbn])?$"));
+    // The capture mark only before the square moved to, the promotion's "=" only before
+    // its piece: "e=4" is no move, though "e4" is.
+    static const QRegularExpression sanForm(
+        QStringLiteral("^([KQRBN])?([a-h])?([1-8])?[xX:]?([a-h][1-8])(?:=?([QRBNqrbn]))?$"));
     const auto match = sanForm.match(plain);
     if (!match.hasMatch())
         return fail(QStringLiteral("\"%1\" is not a move").arg(typed.trimmed()));

@@ -62,7 +62,9 @@ void checkPosition(const PuzzleInput &input)
         QString bare = san;
         while (!bare.isEmpty() && QStringLiteral("+#!?").contains(bare.back()))
             bare.chop(1);
-        if (!bare.startsWith(QLatin1Char('O')) && !bare.startsWith(QLatin1Char('0')) && !bare.contains(uci->mid(2, 2)))
+        // Castling is read in either case, with O or 0; every other move names its square.
+        const bool castling = bare.startsWith(QLatin1Char('O'), Qt::CaseInsensitive) || bare.startsWith(QLatin1Char('0'));
+        if (!castling && !bare.contains(uci->mid(2, 2)))
             fail("a SAN move landed elsewhere", san + QLatin1Char(' ') + *uci);
         (void)playedMove(*position, *uci).toFen();
     }

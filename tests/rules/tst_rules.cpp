@@ -107,6 +107,9 @@ void TstRules::readsTypedMoves_data()
     QTest::newRow("nonsense") << open << "hello" << "";
     QTest::newRow("dashes before castling") << open << "--O-O" << "";
     QTest::newRow("empty") << open << "  " << "";
+    QTest::newRow("capture mark after the square") << open << "Ra8x" << "";
+    QTest::newRow("promotion mark in the square") << open << "e=5" << "";
+    QTest::newRow("capture with a colon") << open << "e:d5" << "e4d5";
 }
 
 void TstRules::readsTypedMoves()
