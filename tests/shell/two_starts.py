@@ -97,11 +97,17 @@ def main():
     first = None
     try:
         tray = None
+        tray_log = os.path.join(work, 'trayer.log')
+
+        def start_tray():
+            started = subprocess.Popen(['trayer', '--edge', 'top', '--align', 'right', '--widthtype', 'pixel',
+                                        '--width', '120', '--height', '32'], env=env,
+                                       stdout=subprocess.DEVNULL, stderr=open(tray_log, 'a'))
+            helpers.append(started)
+            return started
+
         if shutil.which('trayer'):
-            tray = subprocess.Popen(['trayer', '--edge', 'top', '--align', 'right', '--widthtype', 'pixel',
-                                     '--width', '120', '--height', '32'], env=env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            helpers.append(tray)
+            tray = start_tray()
 
         def xdotool(*args):
             return subprocess.run(['xdotool'] + list(args), env=env, capture_output=True, text=True).stdout.split()
@@ -146,7 +152,15 @@ def main():
             # window manager a key can land before the focus does; it is sent again until it takes.
             # On a loaded machine trayer may not hold the tray yet: then the program says "There
             # is no tray currently available" in a box, which is closed before the next try.
-            wait('trayer\'s panel', lambda: xdotool('search', '--class', 'trayer'))
+            # A trayer that ended before it put up its panel is started once more; what it
+            # printed is shown if the panel never comes.
+            def tray_panel():
+                nonlocal tray
+                if tray.poll() is not None and len([h for h in helpers if h.args[0] == 'trayer']) < 2:
+                    print('note: trayer ended with status %d; starting it again' % tray.returncode, flush=True)
+                    tray = start_tray()
+                return xdotool('search', '--class', 'trayer')
+            wait('trayer\'s panel', tray_panel, logs=[tray_log])
             for _ in range(6):
                 if not windows(700):
                     break
