@@ -64,13 +64,14 @@ class Engine {
   }
 
   // A fresh hash before every search keeps each result independent of what was searched before.
-  async search(fen, { depth, nodes, multipv = 1, searchmoves = [] }) {
+  // movetime (ms), beside a depth, stops a search that would run far longer than its kind usually does.
+  async search(fen, { depth, nodes, movetime, multipv = 1, searchmoves = [] }) {
     this.send('ucinewgame');
     this.send(`setoption name MultiPV value ${multipv}`);
     this.send('isready');
     await this.until((l) => l === 'readyok');
     this.send(`position fen ${fen}`);
-    const limit = depth ? `depth ${depth}` : `nodes ${nodes}`;
+    const limit = (depth ? `depth ${depth}` : `nodes ${nodes}`) + (movetime ? ` movetime ${movetime}` : '');
     const sm = searchmoves.length ? ` searchmoves ${searchmoves.join(' ')}` : '';
     const done = this.until((l) => l.startsWith('bestmove'));
     this.send(`go ${limit}${sm}`);
