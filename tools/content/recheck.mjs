@@ -9,13 +9,14 @@
 // the case is counted as disputed only if the disagreement stands there too.
 // Usage: STOCKFISH=/usr/games/ethereal-chess nice -n 10 node recheck.mjs [sample size] [depth] [seed]
 import { CATALOGUE } from './lib/record.mjs';
-import { EnginePool } from './lib/engine.mjs';
+import { EnginePool, scoreValue } from './lib/engine.mjs';
+import { WIN_CP } from './lib/lines.mjs';
 import { readCollection } from './lib/shipped.mjs';
 import { judgeDeep, userTurns } from './lib/deep.mjs';
 import { OUT_DIR } from './lib/collection.mjs';
 import { mulberry32 } from './lib/positions.mjs';
 import { positionKey } from './lib/proofs.mjs';
-import { ONLY_ANSWER_DEPTH } from './lib/only-answer.mjs';
+import { DRAW_HOLD_CP, ONLY_ANSWER_DEPTH } from './lib/only-answer.mjs';
 import { readSelected, SELECTED_DIR } from './lib/selected.mjs';
 import fs from 'node:fs';
 import { Chess } from 'chess.js';
@@ -53,9 +54,18 @@ const shown = (r) => r.lines.map((l) => `${l.pv[0]} ${score(l)}`).join(', ') + (
 async function verdict(t, d, movetime) {
   const r = { ...(await pool.searchWith(`${positionKey(t.fen)} 0 1`, { depth: d, multipv: 2, movetime })), asked: d };
   const mode = t.draw ? 'draw' : 'win';
-  return { r, fault: judgeDeep(r, t, mode) };
+  return { r, fault: judgeDeep(r, t, mode), other: secondAnswer(r, t, mode) };
 }
-const tally = { agreed: 0, deeper: 0, disputed: 0 };
+// A dispute is of one of two kinds. Either the second engine has another move that would itself pass
+// (wins, or in a draw study holds): a user who plays it would be told wrongly that it misses. Or it has
+// none, and only the size of the stored move's lead (or its own score) falls short on this engine's
+// scale, which differs from Stockfish's: the user loses nothing there.
+function secondAnswer(r, t, mode) {
+  const other = r.lines.find((l) => l.pv[0].slice(0, 4) !== t.move.slice(0, 4));
+  if (!other) return null;
+  return scoreValue(other) >= (mode === 'draw' ? DRAW_HOLD_CP : WIN_CP) ? other.pv[0] : null;
+}
+const tally = { agreed: 0, deeper: 0, margin: 0, secondAnswer: 0 };
 try {
   for (const t of sample) {
     const first = await verdict(t, depth, SAMPLE_MS);
@@ -65,10 +75,13 @@ try {
       continue;
     }
     const again = await verdict(t, ONLY_ANSWER_DEPTH, DEEPER_MS);
-    tally[again.fault ? 'disputed' : 'deeper']++;
-    console.log(`${again.fault ? 'DISPUTED' : 'deeper  '} ${t.label} ${t.move}: ${shown(first.r)} (${first.fault}); at depth ${ONLY_ANSWER_DEPTH}: ${shown(again.r)}${again.fault ? ` (${again.fault})` : ''}`);
+    const kind = !again.fault ? 'deeper' : again.other ? 'secondAnswer' : 'margin';
+    tally[kind]++;
+    console.log(`${{ deeper: 'deeper  ', margin: 'MARGIN  ', secondAnswer: 'SECOND  ' }[kind]} ${t.label} ${t.move}: ${shown(first.r)} (${first.fault}); at depth ${ONLY_ANSWER_DEPTH}: ${shown(again.r)}${again.fault ? ` (${again.fault}${again.other ? `: ${again.other} would pass` : ''})` : ''}`);
   }
 } finally {
   pool.close();
 }
-console.log(`${tally.agreed} agreed at depth ${depth}, ${tally.deeper} agreed once searched to depth ${ONLY_ANSWER_DEPTH}, ${tally.disputed} disputed`);
+console.log(
+  `${tally.agreed} agreed at depth ${depth}, ${tally.deeper} agreed once searched to depth ${ONLY_ANSWER_DEPTH}; disputed: ${tally.secondAnswer} with a second move that would pass, ${tally.margin} on the margin alone`,
+);
