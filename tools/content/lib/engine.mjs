@@ -11,8 +11,8 @@ export const HASH_MB = 64;
 // The machine is shared: one engine process unless asked for more.
 export const ENGINES = Math.max(1, Number(process.env.CONTENT_ENGINES) || 1);
 
-export function engineVersion() {
-  const out = execFileSync(STOCKFISH, { input: 'uci\nquit\n' }).toString();
+export function engineVersion(binary = STOCKFISH) {
+  const out = execFileSync(binary, { input: 'uci\nquit\n' }).toString();
   const m = /^id name (.*)$/m.exec(out);
   return m ? m[1].trim() : 'unknown';
 }
@@ -20,8 +20,8 @@ export function engineVersion() {
 export class EngineDied extends Error {}
 
 class Engine {
-  constructor() {
-    this.proc = spawn(STOCKFISH, [], { stdio: ['pipe', 'pipe', 'ignore'] });
+  constructor(binary = STOCKFISH) {
+    this.proc = spawn(binary, [], { stdio: ['pipe', 'pipe', 'ignore'] });
     this.buffer = '';
     this.waiters = [];
     this.dead = false;
@@ -104,12 +104,14 @@ export function scoreValue(line) {
 }
 
 export class EnginePool {
-  constructor(size = ENGINES) {
+  // binary: another UCI engine than STOCKFISH (the re-check's second opinion).
+  constructor(size = ENGINES, binary = STOCKFISH) {
     this.size = size;
+    this.binary = binary;
     this.engines = [];
     this.idle = [];
     this.queue = [];
-    this.version = engineVersion();
+    this.version = engineVersion(binary);
     this.proofs = new ProofCache(engineTag(this.version));
     this.moveScores = new MoveScoreCache(engineTag(this.version));
     this.proofHits = 0;
@@ -199,7 +201,7 @@ export class EnginePool {
   acquire() {
     if (this.idle.length) return Promise.resolve(this.idle.pop());
     if (this.engines.length < this.size) {
-      const e = new Engine();
+      const e = new Engine(this.binary);
       this.engines.push(e);
       return Promise.resolve(e);
     }
