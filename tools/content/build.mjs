@@ -105,11 +105,11 @@ process.exit(failed ? 1 : 0);
 
 // What the last search of the sources found (candidates, rejections, time), kept from the previous report
 // when this build did not search again.
+// Fresh or kept, in one key order, so a selection and the build after it write the same bytes.
 function reportOf(name, fresh) {
-  if (fresh) return { ...fresh };
   const file = `${REPORT_DIR}/${name}.json`;
-  if (!fs.existsSync(file)) return {};
-  const { sources, candidates, proven, rejected, shared, seconds, figures } = JSON.parse(fs.readFileSync(file, 'utf8'));
+  if (!fresh && !fs.existsSync(file)) return {};
+  const { sources, candidates, proven, rejected, shared, seconds, figures } = fresh ?? JSON.parse(fs.readFileSync(file, 'utf8'));
   return { sources, candidates, proven, rejected, shared, seconds, figures };
 }
 
