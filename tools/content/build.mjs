@@ -104,8 +104,8 @@ console.log(`engine: ${pool.proofHits} proofs from the cache, ${pool.hits} other
 process.exit(failed ? 1 : 0);
 
 // What the last search of the sources found (candidates, rejections, time), kept from the previous report
-// when this build did not search again.
-// Fresh or kept, in one key order, so a selection and the build after it write the same bytes.
+// when this build did not search again; in one key order either way, so that a selection and the build
+// after it write the same bytes.
 function reportOf(name, fresh) {
   const file = `${REPORT_DIR}/${name}.json`;
   if (!fresh && !fs.existsSync(file)) return {};
